@@ -1,0 +1,39 @@
+#include "platform/engine.h"
+
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
+#include "platform/time/scheduler.h"
+
+namespace platform {
+
+Engine::Engine(std::uint64_t seed) : seed(seed) {
+    assert(current == nullptr);
+    current = this;
+}
+
+Engine::~Engine() {
+    Scenes().UnloadEverything();
+    while (!systems.empty()) systems.pop_back();
+    current = nullptr;
+}
+
+void Engine::Adopt(std::size_t slot, std::shared_ptr<void> system) {
+    if (slot >= slots.size()) slots.resize(slot + 1);
+    slots[slot] = system.get();
+    systems.push_back(std::move(system));
+}
+
+void Engine::Step(double realSeconds) {
+    Get<Clock>().Advance(realSeconds);
+    Scenes().AdvanceOperations();
+    Get<Lifecycle>().RunFirstFrames();
+
+    Get<Lifecycle>().RunEachFrame();
+    Get<Scheduler>().ResumeDue();
+
+    Get<Scheduler>().ResumeAtEndOfFrame();
+    Get<Lifecycle>().DestroyDoomed();
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/random.h"
+#include "tests/support/engine_test.h"
+
+using namespace platform;
+using testing::ElementsAre;
+
+namespace {
+
+class TimeTest : public EngineTest {
+protected:
+    Routine Inner() {
+        co_await Frames(0);
+        Mark();
+        co_await Frames(2);
+    }
+
+    Routine Outer() {
+        co_await EndOfFrame();
+        Mark();
+        co_await Seconds(0.5f);
+        co_await Inner();
+        Mark();
+        co_await Until([this] { return isReleased; });
+        Mark();
+    }
+
+    Routine Tick() {
+        for (;;) {
+            Mark();
+            co_await NextFrame();
+        }
+    }
+
+    Routine Blink() {
+        host.Object().SetActive(false);
+        host.Object().SetActive(true);
+        co_await Tick();
+    }
+
+    void Mark() { marks.push_back(FrameCount() - start); }
+
+    Component& host = Stage().AddChild("host").Add<Component>();
+    std::int64_t start = FrameCount();
+    std::vector<std::int64_t> marks;
+    bool isReleased = false;
+};
+
+TEST_F(TimeTest, ARoutineWaitsForTimeFramesConditionsAndOtherRoutines) {
+    const RoutineHandle handle = host.StartRoutine(Outer());
+    Step(40);
+    isReleased = true;
+    Step(5);
+    EXPECT_THAT(marks, ElementsAre(1, 31, 33, 41));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(TimeTest, ARoutineEndsWithItsObjectsActivityEvenWhenItEndedThatItself) {
+    EXPECT_FALSE(host.StartRoutine(Blink()).IsRunning());
+    host.Object().SetActive(false);
+    EXPECT_FALSE(host.StartRoutine(Tick()).IsRunning());
+    host.Object().SetActive(true);
+    Step(3);
+    EXPECT_TRUE(marks.empty());
+}
+
+TEST_F(TimeTest, ATaskSurvivesDeactivationButNotDestruction) {
+    StartTask(host, Tick());
+    host.Object().SetActive(false);
+    Step();
+    host.Object().Destroy();
+    Step(3);
+    EXPECT_THAT(marks, ElementsAre(0, 1, 2));
+}
+
+TEST_F(TimeTest, TheClockIsScaledAndAStallCountsAsATenthOfASecond) {
+    const double before = Now();
+    SetTimeScale(0.5f);
+    engine.Step(30);
+    EXPECT_DOUBLE_EQ(Now() - before, 0.05);
+}
+
+TEST_F(TimeTest, ACopyOfTheGeneratorRepeatsItsNumbersAndRangesAreCovered) {
+    Random saved = GameRandom();
+    std::array<int, 3> seen{};
+    for (int i = 0; i < 300; ++i) {
+        LookRandom().Range(0, 10);
+        const int drawn = GameRandom().Range(-1, 2);
+        ASSERT_EQ(drawn, saved.Range(-1, 2));
+        ++seen.at(drawn + 1);
+    }
+    EXPECT_THAT(seen, testing::Each(testing::Gt(60)));
+}
+
+}  // namespace
