@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/device/key_value_store.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
@@ -34,6 +35,7 @@ void Engine::Step(double realSeconds) {
 
     Get<Scheduler>().ResumeAtEndOfFrame();
     Get<Lifecycle>().DestroyDoomed();
+    Store().Autosave(realSeconds);
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/scene/event.h"
 
 namespace platform {
+
+/// Whether any network interface other than the loopback is connected and has an address. Nothing is sent.
+bool HasNetworkConnection();
 
 /// What the host tells the game about the device, and what the game asks of it. The defaults suit a headless run.
 struct DeviceState {
@@ -16,7 +20,7 @@ struct DeviceState {
     int screenWidth = 540;
     int screenHeight = 960;
     /// Asks the system each time; a test puts its own answer here.
-    std::function<bool()> isNetworkReachable;
+    std::function<bool()> isNetworkReachable = HasNetworkConnection;
     /// Raised with false when the window is minimised, and with true when it is back.
     Event<bool> OnVisibilityChanged;
 

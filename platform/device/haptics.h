@@ -37,6 +37,9 @@ public:
 
     /// Each vibration replaces the one before; an empty one stops it.
     Event<const Vibration&> OnVibration;
+
+private:
+    void Play(const Vibration& vibration);
 };
 
 HapticSystem& Haptics();

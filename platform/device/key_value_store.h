@@ -1,13 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "platform/device/save_file.h"
 
 namespace platform {
 
 /// The values that last from one run to the next: texts and integers by key. In memory until it is given a file.
 class KeyValueStore {
 public:
+    KeyValueStore() = default;
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
     /// A key that is missing, or holds the other type, gives the default.
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -19,8 +27,19 @@ public:
 
     /// Reads the file and keeps it up to date from now on: within a second of a change, and when the store goes.
     void Open(const std::filesystem::path& file);
-    /// Writes any changes now.
+    /// Writes any changes now. When that fails they are kept, and it is tried again later.
     void Save();
+    /// The engine calls this each frame. It counts real time, so a paused game is saved too.
+    void Autosave(double realSeconds);
+
+private:
+    void Set(const std::string& key, SavedValue value);
+    void NoteChange();
+
+    SavedValues values;
+    std::optional<SaveFile> saveFile;
+    std::optional<double> secondsToSave;  ///< Empty while there is nothing to write.
+    bool hasReportedFailure = false;
 };
 
 KeyValueStore& Store();

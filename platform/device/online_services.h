@@ -28,10 +28,13 @@ public:
 /// Initializes at once, and reports the game hidden while its window is minimised.
 class SocialNetwork {
 public:
-    bool IsInitialized() const;
+    bool IsInitialized() const { return isInitialized; }
     /// The callbacks end with `owner`.
     void Initialize(const Tracked& owner, std::function<void()> onComplete, std::function<void(bool)> onVisibility);
     void ReportActivation();
+
+private:
+    bool isInitialized = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/device/key_value_store.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace platform {
+
+namespace {
+
+/// Real seconds from the first unsaved change to the write, so that a burst of changes costs one.
+constexpr double kSaveDelay = 0.5;
+constexpr double kRetryDelay = 5;
+
+template <class T>
+T ValueOr(const SavedValues& values, const std::string& key, const T& defaultValue) {
+    const auto found = values.find(key);
+    const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+}  // namespace
+
+KeyValueStore::~KeyValueStore() {
+    Save();
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    return ValueOr(values, key, defaultValue);
+}
+
+int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
+    return ValueOr(values, key, defaultValue);
+}
+
+void KeyValueStore::SetString(const std::string& key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void KeyValueStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return values.contains(key);
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+    if (values.erase(key) > 0) NoteChange();
+}
+
+void KeyValueStore::DeleteAll() {
+    values.clear();
+    NoteChange();
+}
+
+void KeyValueStore::Open(const std::filesystem::path& file) {
+    Save();
+    values = saveFile.emplace(file).Read();
+    secondsToSave.reset();
+}
+
+void KeyValueStore::Save() {
+    if (!saveFile || !secondsToSave) return;
+    const std::error_code error = saveFile->Write(values);
+    if (!error) {
+        secondsToSave.reset();
+        hasReportedFailure = false;
+        return;
+    }
+    secondsToSave = kRetryDelay;
+    if (hasReportedFailure) return;
+    hasReportedFailure = true;
+    LogWarning(fmt::format("Cannot write the save file {}: {}. The game will keep trying.", saveFile->Path().string(),
+                           error.message()));
+}
+
+void KeyValueStore::Autosave(double realSeconds) {
+    if (!secondsToSave) return;
+    *secondsToSave -= realSeconds;
+    if (*secondsToSave <= 0) Save();
+}
+
+void KeyValueStore::Set(const std::string& key, SavedValue value) {
+    const auto [entry, isNew] = values.try_emplace(key);
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    NoteChange();
+}
+
+void KeyValueStore::NoteChange() {
+    if (!secondsToSave) secondsToSave = kSaveDelay;
+}
+
+KeyValueStore& Store() {
+    return Engine::Get<KeyValueStore>();
+}
+
+}  // namespace platform
