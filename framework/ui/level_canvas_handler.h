@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace VelmoraGames {
+
+class HeaderTextTutorial;
+class HeaderTextTutorialPosition;
+class ILevelHandler;
+enum class GameState;
+
+/// On a level's UI root: shows the header texts of the level and its mini-games, and fades the UI out at the game's
+/// end.
+class LevelCanvasHandler : public platform::Component {
+public:
+    void Initialize(ILevelHandler& levelHandler);
+
+    /// An empty text shows nothing.
+    virtual void TryShowHeaderText(const std::string& headerText);
+    virtual void TryHideHeaderText();
+
+    void Appear();
+    void Disappear();
+    /// Switches the canvas and its input.
+    void SetCanvasState(bool isEnabled);
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    void OnGameStateChanged(GameState gameState);
+
+    platform::Ref<HeaderTextTutorial> headerTextTutorial;
+    platform::Ref<HeaderTextTutorialPosition> headerTextTutorialPosition;
+};
+
+}  // namespace VelmoraGames
