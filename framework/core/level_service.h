@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/core/base_service.h"
+#include "framework/core/level_handler.h"
+#include "framework/core/level_set.h"
+
+namespace VelmoraGames {
+
+class GameService;
+class SceneService;
+
+/// Keeps the number of the level to play, loads that level when it starts, and knows the level's running handler.
+class LevelService final : public BaseService<LevelService> {
+public:
+    void Initialize() override;
+    std::string SaveKeyPrefix() const override { return "Velmora.LevelService"; }
+
+    /// Counted from 0 and never negative; it lasts from one run to the next.
+    int GetCurrentLevelNumber() const;
+    void SetCurrentLevelNumber(int number);
+
+    /// `GetCurrentLevelSet`'s answer, kept once there is one.
+    const LevelSet* CurrentLevelSet();
+    /// Null, with a warning, when `levelSet` is missing or empty.
+    const LevelSet* GetCurrentLevelSet() const;
+
+    /// Chooses `CurrentLevel` by the level number, without loading it.
+    void SetCurrentLevel();
+    void LoadLevel(LevelBase* level);
+    void UnloadLevel(LevelBase* level);
+    void SkipLevel();
+
+    /// Initializes the handler with the current level and releases the loading overlay.
+    void RegisterLevelHandler(ILevelHandler* levelHandler);
+
+    const LevelSet* levelSet = nullptr;
+
+    LevelBase* CurrentLevel = nullptr;
+    platform::Ref<ILevelHandler> CurrentLevelHandler;
+    /// Raised when a level handler has registered.
+    platform::Event<> OnInitializationComplete;
+
+private:
+    void HandleOnLevelComplete(int levelNumber, ILevelHandler& levelHandler, bool isFail);
+
+    const LevelSet* currentLevelSet = nullptr;
+    CachedService<SceneService> sceneService;
+    CachedService<GameService> gameService;
+};
+
+}  // namespace VelmoraGames

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/scene/records.h"
+
+namespace platform {
+struct Sprite;
+}
+
+namespace VelmoraGames {
+
+struct CurrencyScriptable;
+
+/// Names a scene of the build by its path.
+struct SceneReference {
+    /// The path's file name, without folder and extension.
+    std::string SceneName() const;
+    SceneReference Clone() const { return *this; }
+    const std::string& ToString() const { return ScenePath; }
+
+    std::string ScenePath;
+};
+
+/// The framework's own settings: the loading overlay, the scenes and the currencies.
+struct VelmoraSettings : platform::Record {
+    static constexpr const char* kName = "VelmoraSettings";
+
+    const platform::Sprite* loadingSprite = nullptr;
+    platform::Color loadingColor = platform::kWhite;
+    SceneReference mainScene;
+    SceneReference initialScene;
+    SceneReference gameScene;
+    SceneReference metaScene;
+    /// The first is the player's money.
+    std::vector<const CurrencyScriptable*> currencyScriptables;
+};
+
+enum class CalculationType { Linear, Exponential };
+
+/// How the reward for a level grows with its number.
+struct GameSettings : platform::Record {
+    static constexpr const char* kName = "GameSettings";
+
+    float GetGoldToBeEarned(int currentLevelIndex) const;
+    static float GetCalculationValue(CalculationType calculationType, float baseValue, float multiplier,
+                                     int currentLevelIndex);
+
+    float adCurrencyBaseValue = 0;
+    float adCurrencyMultiplierValue = 0;
+    CalculationType calculationType = CalculationType::Linear;
+};
+
+}  // namespace VelmoraGames
