@@ -15,8 +15,9 @@ public:
     /// `defaultValue` for whatever is missing or unreadable.
     template <class T>
     static T Get(const std::string& key, T defaultValue) {
-        Parse(StoredText(key), [&](const auto& json) { defaultValue = json.template get<T>(); });
-        return defaultValue;
+        T value = std::move(defaultValue);
+        Parse(StoredText(key), [&](const auto& json) { value = json.template get<T>(); });
+        return value;
     }
 
     template <class T>

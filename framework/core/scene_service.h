@@ -55,7 +55,7 @@ private:
     platform::Routine LoadBehindOverlay(std::string scene, int slot);
     platform::Routine LoadIntoSlot(std::string scene, int slot);
     platform::Routine UnloadFrom(int slot);
-    platform::Routine ShowOverlay();
+    platform::Routine HoldOverlay();
     void ReleaseOverlay();
     void HandleOnSceneLoaded(platform::Scene& scene);
     void HandleOnSceneUnloaded(platform::Scene& scene);
@@ -68,7 +68,6 @@ private:
     std::vector<std::string> activeScenes;
     /// The loads that need the overlay up. The last one to end takes it down.
     int overlayHolders = 0;
-    bool isOverlayDismissed = false;
 };
 
 }  // namespace VelmoraGames

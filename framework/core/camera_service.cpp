@@ -1,0 +1,84 @@
+#include "framework/core/camera_service.h"
+
+#include "platform/tween/tween.h"
+
+using namespace platform;
+
+namespace VelmoraGames {
+
+namespace {
+
+void NotifyAtEnd(const Tween& tween, const Tracked& owner, std::function<void()> isComplete) {
+    if (isComplete) tween.OnComplete(&owner, std::move(isComplete));
+}
+
+}  // namespace
+
+void CameraService::Initialize() {
+    SetOverlayCamera();
+    SetActiveCamera(gameReadyCamera);
+}
+
+Camera* CameraService::GetMainCamera() {
+    if (!mainCamera) mainCamera = Camera::Main();
+    return mainCamera;
+}
+
+Camera* CameraService::GetUICamera() {
+    if (!uiCamera) {
+        const std::vector<SceneObject*> tagged = Scenes().FindTagged("UICamera");
+        if (!tagged.empty()) uiCamera = tagged.front()->GetComponent<Camera>();
+    }
+    return uiCamera;
+}
+
+void CameraService::SetOverlayCamera(Camera* camera, bool clearOverlayCameras) {
+    if (GetMainCamera() == nullptr) return;
+    if (camera == nullptr) camera = GetUICamera();
+    std::vector<Ref<Camera>>& stack = mainCamera->overlayStack;
+    if (clearOverlayCameras) stack.clear();
+    if (camera != nullptr && std::ranges::find(stack, camera, &Ref<Camera>::Get) == stack.end()) {
+        stack.emplace_back(camera);
+    }
+}
+
+void CameraService::SetActiveCamera(VirtualCamera* targetVirtualCamera) {
+    if (targetVirtualCamera == nullptr) return;
+    if (activeVirtualCamera) activeVirtualCamera->SetEnabled(false);
+    targetVirtualCamera->SetEnabled(true);
+    activeVirtualCamera = targetVirtualCamera;
+}
+
+void CameraService::SetFov(int fovValue, float duration, std::function<void()> isComplete) {
+    if (!activeVirtualCamera) return;
+    const auto target = static_cast<float>(fovValue);
+    // Into whichever set-up is live at that moment.
+    const auto write = [this](float fieldOfView) {
+        if (activeVirtualCamera) activeVirtualCamera->fieldOfView = fieldOfView;
+    };
+    if (duration == 0) {
+        write(target);
+        if (isComplete) isComplete();
+        return;
+    }
+    const auto read = [start = activeVirtualCamera->fieldOfView] { return start; };
+    NotifyAtEnd(tween::Value(*this, read, target, duration, write), *this, std::move(isComplete));
+}
+
+void CameraService::MoveCamera(Vec3 pos) {
+    if (activeVirtualCamera) activeVirtualCamera->Object().SetPosition(pos);
+}
+
+void CameraService::MoveCamera(Vec3 pos, float duration, Ease ease, std::function<void()> isComplete) {
+    if (!activeVirtualCamera) return;
+    NotifyAtEnd(tween::Move(activeVirtualCamera->Object(), pos, duration).SetEase(ease), *this, std::move(isComplete));
+}
+
+void CameraService::ShakeCamera(Vec3 strength, float duration, int vibrato, float randomness, Ease ease,
+                                std::function<void()> isComplete) {
+    if (!activeVirtualCamera) return;
+    const Tween shake = tween::ShakePosition(activeVirtualCamera->Object(), duration, {strength, vibrato, randomness});
+    NotifyAtEnd(shake.SetEase(ease), *this, std::move(isComplete));
+}
+
+}  // namespace VelmoraGames

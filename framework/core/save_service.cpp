@@ -1,0 +1,103 @@
+#include "framework/core/save_service.h"
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/key_value_store.h"
+#include "platform/log.h"
+
+using namespace platform;
+
+namespace VelmoraGames {
+
+namespace {
+
+bool MayWrite(const std::string& key) {
+    if (key.empty()) LogInfo("Set error: Key is null or empty.");
+    return !key.empty();
+}
+
+/// The library's own conversion would take a fraction, a boolean or a number that is too large without a word.
+int ExactInt(const nlohmann::json& json) {
+    using Limits = std::numeric_limits<int>;
+    if (!json.is_number_integer() || json.get<double>() < Limits::min() || json.get<double>() > Limits::max()) {
+        throw std::range_error("the value is not a 32-bit integer");
+    }
+    return json.get<int>();
+}
+
+}  // namespace
+
+template <>
+bool SaveService::Get(const std::string& key, bool defaultValue) {
+    const std::string text = StoredText(key);
+    if (text == "true" || text == "false") return text == "true";
+    bool value = defaultValue;
+    Parse(text, [&](const nlohmann::json& json) { value = json.get<bool>(); });
+    return value;
+}
+
+template <>
+int SaveService::Get(const std::string& key, int defaultValue) {
+    const std::string text = StoredText(key);
+    const char* const end = text.data() + text.size();
+    int value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc() && stop == end) return value;
+
+    value = defaultValue;
+    Parse(text, [&](const nlohmann::json& json) { value = ExactInt(json); });
+    return value;
+}
+
+template <>
+void SaveService::Set(const std::string& key, bool value) {
+    if (MayWrite(key)) Store().SetString(key, value ? "true" : "false");
+}
+
+template <>
+void SaveService::Set(const std::string& key, int value) {
+    if (MayWrite(key)) Store().SetString(key, std::to_string(value));
+}
+
+bool SaveService::Has(const std::string& key) {
+    return !key.empty() && Store().HasKey(key);
+}
+
+void SaveService::Delete(const std::string& key) {
+    if (key.empty()) return;
+    if (!Store().HasKey(key)) return LogInfo("Key does not exist: " + key);
+    Store().DeleteKey(key);
+    LogInfo("Key deleted successfully: " + key);
+}
+
+std::string SaveService::StoredText(const std::string& key) {
+    if (!key.empty()) return Store().GetString(key);
+    LogInfo("Get error: Key is null or empty, returning default value.");
+    return {};
+}
+
+void SaveService::Parse(const std::string& text, const std::function<void(const nlohmann::json&)>& read) {
+    if (text.empty()) return;
+    try {
+        read(nlohmann::json::parse(text));
+    } catch (const std::exception& error) {
+        LogInfo(std::string("Get error: Deserialization error, returning default value.") + error.what());
+    }
+}
+
+void SaveService::Write(const std::string& key, const std::function<void(nlohmann::json&)>& write) {
+    if (!MayWrite(key)) return;
+    try {
+        nlohmann::json json;
+        write(json);
+        Store().SetString(key, json.dump());
+    } catch (const std::exception& error) {
+        LogInfo(std::string("Set error: Serialization error.") + error.what());
+    }
+}
+
+}  // namespace VelmoraGames
