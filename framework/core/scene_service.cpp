@@ -124,12 +124,15 @@ Routine SceneService::LoadIntoSlot(std::string scene, int slot) {
     if (IsSceneLoading(scene)) co_return LogAlreadyLoading(scene);
 
     loadingScenes.push_back(scene);
-    co_await Completion(Scenes().Load(scene));
+    const SceneOperation loading = loadingOperations.emplace_back(Scenes().Load(scene));
+    co_await Completion(loading);
+    std::erase(loadingOperations, loading);
     RemoveFirst(loadingScenes, scene);
     activeScenes.push_back(scene);
 
-    // The new scene may have begun a load of its own, as the game scene does for its level.
-    co_await While([this] { return IsAnySceneLoading(); });
+    // The new scene may have begun a load of its own, as the game scene does for its level. Both then go on in the
+    // same frame, so the later scene ends up as the active one.
+    co_await Until([this] { return std::ranges::all_of(loadingOperations, &SceneProgress::isDone); });
     if (Scene* loaded = Scenes().FindLoaded(scene)) Scenes().SetActive(*loaded);
 }
 

@@ -64,6 +64,7 @@ private:
     std::vector<std::string> requestedScenes;
     /// Only while the engine loads them.
     std::vector<std::string> loadingScenes;
+    std::vector<platform::SceneOperation> loadingOperations;
     /// The slots.
     std::vector<std::string> activeScenes;
     /// The loads that need the overlay up. The last one to end takes it down.
