@@ -1,8 +1,14 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <memory>
+#include <optional>
+
+#include "platform/scene/roster.h"
 
 namespace platform {
+
+class NavSurface;
+class Route;
 
 enum class Avoidance {
     Off,         ///< Walks through other agents.
@@ -11,9 +17,12 @@ enum class Avoidance {
 };
 
 /// Walks its object over the navigation surface. `SetEnabled` switches it: switched on, it takes the ground nearest
-/// to its object and has no path; switched off, its operations do nothing.
-class NavAgent final : public Component {
+/// to its object and has no path; switched off, its operations do nothing. Without a surface it stands still.
+class NavAgent final : public Rostered<NavAgent> {
 public:
+    NavAgent();
+    ~NavAgent() override;
+
     float speed = 3.5f;
     float acceleration = 40;
     float angularSpeed = 720;  ///< Degrees a second, turning to face the way it walks.
@@ -27,15 +36,37 @@ public:
 
     /// From this call on, `HasPath` and `RemainingDistance` describe this destination. One that cannot be reached
     /// gives the nearest point that can. Repeating a destination that has not moved costs next to nothing.
-    void SetDestination(Vec3 destination);
-    void ResetPath();
+    void SetDestination(Vec3 point);
+    void ResetPath() { destination.reset(); }
     /// True from `SetDestination` until `ResetPath`, also after the agent has arrived.
-    bool HasPath() const;
+    bool HasPath() const { return destination.has_value(); }
     /// Along the path; 0 without one.
     float RemainingDistance() const;
 
     /// Moves the object at once by `offset`, sliding along the surface's edges.
     void Move(Vec3 offset);
+
+    /// The agents' phase of the frame.
+    static void StepAll();
+
+private:
+    void WhenDisabled() override;
+
+    /// Catches up with a new or rebuilt surface, and with an object that something else has moved. Answers whether the
+    /// agent has ground under it.
+    bool Settle();
+    void LeaveSurface();
+    void Steer(float seconds);
+    void FollowCrowd(float seconds);
+    void PlaceObject();
+    void TurnToward(Vec3 direction, float seconds);
+
+    std::optional<Vec3> destination;
+    Ref<NavSurface> surface;
+    int surfaceVersion = 0;
+    std::unique_ptr<Route> route;  ///< Null while the agent has no ground.
+    int member = 0;                ///< Its number in the surface's crowd, while it has ground.
+    Vec3 objectPosition{0};        ///< Where the agent last saw or put its object.
 };
 
 }  // namespace platform

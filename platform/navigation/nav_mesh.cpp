@@ -1,0 +1,212 @@
+#include "platform/navigation/nav_mesh.h"
+
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxTiles = 2048;
+constexpr int kMaxPolygonsPerTile = 1024;
+constexpr int kMaxSearchNodes = 8192;
+/// What a step on dear ground costs, in steps on plain ground.
+constexpr float kDearCost = 3;
+constexpr int kNoIsland = -1;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+Vec2 FromAbove(Vec3 point) {
+    return {point.x, point.z};
+}
+
+Vec3 CornerOf(const dtMeshTile& tile, const dtPoly& polygon, int corner) {
+    return glm::make_vec3(&tile.verts[3 * polygon.verts[corner]]);
+}
+
+/// Visits the tiles that come within `margin` of a footprint's bounds.
+template <class Visit>
+void ForEachTileNear(const Footprint& footprint, float margin, Visit visit) {
+    const Vec3 reach = footprint.HalfBounds() + margin;
+    const glm::ivec3 first(glm::floor((footprint.Center() - reach) / kNavTileSize));
+    const glm::ivec3 last(glm::floor((footprint.Center() + reach) / kNavTileSize));
+    for (int x = first.x; x <= last.x; ++x) {
+        for (int z = first.z; z <= last.z; ++z) visit(TileIndex{x, z});
+    }
+}
+
+}  // namespace
+
+NavMesh::NavMesh() : firstSlotByTile(kMaxTiles) {
+    const dtNavMeshParams params{{0, 0, 0}, kNavTileSize, kNavTileSize, kMaxTiles, kMaxPolygonsPerTile};
+    if (dtStatusFailed(mesh.init(&params)) || dtStatusFailed(query.init(&mesh, kMaxSearchNodes))) {
+        throw std::bad_alloc();
+    }
+    anyGround.setAreaCost(kDearArea, kDearCost);
+    plainGround.setIncludeFlags(kPlainArea);
+}
+
+int NavMesh::Update(std::vector<Footprint> newFootprints, Clearance newClearance) {
+    const bool isAllStale = clearance != newClearance;
+    clearance = newClearance;
+    footprints = std::move(newFootprints);
+    std::ranges::sort(footprints, std::less<>());
+
+    auto inputs = InputByTile();
+    for (const auto& [index, tile] : tiles) inputs.try_emplace(index);
+    int bakedCount = 0;
+    for (auto& [index, input] : inputs) {
+        Tile& tile = tiles[index];
+        if (!isAllStale && tile.input == input) continue;
+        Replace(index, tile, std::move(input));
+        ++bakedCount;
+    }
+    if (bakedCount > 0) {
+        FindIslands();
+        ++version;
+    }
+    return bakedCount;
+}
+
+std::map<TileIndex, std::vector<Footprint>> NavMesh::InputByTile() const {
+    std::map<TileIndex, std::vector<Footprint>> inputs;
+    for (const Footprint& footprint : footprints) {
+        ForEachTileNear(footprint, clearance.TileMargin(), [&](TileIndex index) {
+            if (footprint.kind == Footprint::Kind::Ground || inputs.contains(index)) inputs[index].push_back(footprint);
+        });
+    }
+    return inputs;
+}
+
+void NavMesh::Replace(TileIndex index, Tile& tile, std::vector<Footprint> input) {
+    if (tile.ref != 0) mesh.removeTile(tile.ref, nullptr, nullptr);
+    tile.ref = 0;
+    tile.input = std::move(input);
+    tile.data = BakeTile(index, tile.input, clearance);
+    if (tile.data.empty()) return;
+    if (dtStatusFailed(mesh.addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, &tile.ref))) {
+        LogError("The navigation surface has no room for another tile");
+    }
+}
+
+void NavMesh::FindIslands() {
+    std::vector<dtPolyRef> polygons;
+    for (const auto& [index, tile] : tiles) {
+        const dtMeshTile* baked = mesh.getTileByRef(tile.ref);
+        if (baked == nullptr) continue;
+        firstSlotByTile[mesh.decodePolyIdTile(tile.ref)] = polygons.size();
+        const dtPolyRef base = mesh.getPolyRefBase(baked);
+        for (int i = 0; i < baked->header->polyCount; ++i) polygons.push_back(base | static_cast<dtPolyRef>(i));
+    }
+
+    islandBySlot.assign(polygons.size(), kNoIsland);
+    patches.clear();
+    islandStarts.assign(1, 0);
+    for (const dtPolyRef polygon : polygons) {
+        if (islandBySlot[SlotOf(polygon)] == kNoIsland) FloodIsland(polygon);
+    }
+}
+
+void NavMesh::FloodIsland(dtPolyRef seed) {
+    const int island = static_cast<int>(islandStarts.size()) - 1;
+    const auto join = [&](dtPolyRef polygon) {
+        int& polygonsIsland = islandBySlot[SlotOf(polygon)];
+        if (polygonsIsland != kNoIsland) return;
+        polygonsIsland = island;
+        patches.push_back({polygon, Vec2(kInfinity), Vec2(-kInfinity)});
+    };
+    join(seed);
+    for (std::size_t next = islandStarts.back(); next < patches.size(); ++next) {
+        Patch& patch = patches[next];
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* polygon = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(patch.polygon, &tile, &polygon);
+        for (int i = 0; i < polygon->vertCount; ++i) {
+            const Vec2 corner = FromAbove(CornerOf(*tile, *polygon, i));
+            patch.low = glm::min(patch.low, corner);
+            patch.high = glm::max(patch.high, corner);
+        }
+        for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+            join(tile->links[link].ref);
+        }
+    }
+    islandStarts.push_back(patches.size());
+}
+
+std::size_t NavMesh::SlotOf(dtPolyRef polygon) const {
+    return firstSlotByTile[mesh.decodePolyIdTile(polygon)] + mesh.decodePolyIdPoly(polygon);
+}
+
+template <class Accept>
+std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 target, Accept accept) const {
+    const Vec2 aim = FromAbove(target);
+    const auto squaredDistance = [aim](Vec2 point) { return glm::dot(point - aim, point - aim); };
+    std::optional<NavPoint> nearest;
+    float least = kInfinity;
+    for (const Patch& patch : among) {
+        if (squaredDistance(glm::clamp(aim, patch.low, patch.high)) >= least) continue;
+        Vec3 point;
+        query.closestPointOnPolyBoundary(patch.polygon, glm::value_ptr(target), glm::value_ptr(point));
+        const float distance = squaredDistance(FromAbove(point));
+        if (!(distance < least) || !accept(point)) continue;
+        nearest = {patch.polygon, point};
+        least = distance;
+        if (least == 0) break;
+    }
+    if (nearest) query.getPolyHeight(nearest->polygon, glm::value_ptr(nearest->position), &nearest->position.y);
+    return nearest;
+}
+
+std::optional<NavPoint> NavMesh::Footing(Vec3 position) const {
+    const auto nearest = Nearest(patches, position, [](Vec3) { return true; });
+    if (!nearest || !IsObstacleBetween(position, nearest->position)) return nearest;
+    return Nearest(patches, position, [&](Vec3 point) { return !IsObstacleBetween(position, point); })
+        .value_or(*nearest);
+}
+
+/// The obstacles that `from` lies in do not count: those have to be left somehow.
+bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to) const {
+    const float length = glm::length(Flat(to - from));
+    if (length < kNavCellSize) return false;
+    const Vec3 direction = Flat(to - from) / length;
+    return std::ranges::any_of(footprints, [&](const Footprint& each) {
+        if (each.kind != Footprint::Kind::Obstacle || each.bottom >= to.y + clearance.height) return false;
+        // Each stride is the distance to the obstacle, and so cannot overstep it.
+        constexpr float kTouching = 0.01f;
+        for (float walked = 0; walked < length;) {
+            const float stride = each.DistanceTo(from + direction * walked);
+            if (stride < kTouching) return walked > 0;
+            walked += stride;
+        }
+        return false;
+    });
+}
+
+NavPoint NavMesh::NearestReachable(dtPolyRef from, Vec3 target) const {
+    const int island = islandBySlot[SlotOf(from)];
+    const std::span<const Patch> among(patches.begin() + islandStarts[island],
+                                       patches.begin() + islandStarts[island + 1]);
+    return Nearest(among, target, [](Vec3) { return true; }).value_or(NavPoint{});
+}
+
+std::vector<std::vector<Vec3>> NavMesh::Outlines() const {
+    std::vector<std::vector<Vec3>> outlines;
+    for (const auto& [index, tile] : tiles) {
+        const dtMeshTile* baked = mesh.getTileByRef(tile.ref);
+        if (baked == nullptr) continue;
+        for (const dtPoly& polygon : std::span(baked->polys, baked->header->polyCount)) {
+            auto& outline = outlines.emplace_back();
+            for (int i = 0; i < polygon.vertCount; ++i) outline.push_back(CornerOf(*baked, polygon, i));
+        }
+    }
+    return outlines;
+}
+
+const dtQueryFilter& NavMesh::ShortCutGround(dtPolyRef from) const {
+    return query.isValidPolyRef(from, &plainGround) ? plainGround : anyGround;
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include "platform/navigation/tile_baker.h"
+
+namespace platform {
+
+/// A point on the surface.
+struct NavPoint {
+    dtPolyRef polygon = 0;
+    Vec3 position{0};
+};
+
+/// The baked surface, and which parts of it hang together. It has one storey: "nearest" ignores height.
+class NavMesh {
+public:
+    NavMesh();
+
+    /// Bakes the tiles whose footprints differ from those of the last call, and returns how many there were.
+    int Update(std::vector<Footprint> newFootprints, Clearance newClearance);
+    /// Moves on whenever a tile changes, which voids every `NavPoint`.
+    int Version() const { return version; }
+
+    /// Where something at `position` gets onto the surface: the nearest point, if possible with no obstacle between.
+    std::optional<NavPoint> Footing(Vec3 position) const;
+    /// The point nearest to `target` that can be walked to from the polygon `from`.
+    NavPoint NearestReachable(dtPolyRef from, Vec3 target) const;
+
+    /// The corners of every polygon, tile by tile.
+    std::vector<std::vector<Vec3>> Outlines() const;
+
+    dtNavMesh& Detour() { return mesh; }
+    dtNavMeshQuery& Query() { return query; }
+    const dtQueryFilter& AnyGround() const { return anyGround; }
+    /// The ground that a short cut from a polygon may cross: it never leads from plain ground onto dear ground.
+    const dtQueryFilter& ShortCutGround(dtPolyRef from) const;
+
+private:
+    struct Tile {
+        std::vector<Footprint> input;
+        std::vector<unsigned char> data;  ///< Detour works in this memory.
+        dtTileRef ref = 0;
+    };
+
+    /// A polygon and its bounds along x and z.
+    struct Patch {
+        dtPolyRef polygon;
+        Vec2 low;
+        Vec2 high;
+    };
+
+    std::map<TileIndex, std::vector<Footprint>> InputByTile() const;
+    void Replace(TileIndex index, Tile& tile, std::vector<Footprint> input);
+    void FindIslands();
+    void FloodIsland(dtPolyRef seed);
+    std::size_t SlotOf(dtPolyRef polygon) const;
+    bool IsObstacleBetween(Vec3 from, Vec3 to) const;
+    template <class Accept>
+    std::optional<NavPoint> Nearest(std::span<const Patch> among, Vec3 target, Accept accept) const;
+
+    std::vector<Footprint> footprints;
+    Clearance clearance;
+    std::map<TileIndex, Tile> tiles;
+    dtNavMesh mesh;  ///< After `tiles`, whose memory it reads as it is destroyed.
+    dtNavMeshQuery query;
+    dtQueryFilter anyGround;
+    dtQueryFilter plainGround;
+    int version = 0;
+
+    // An island is a set of polygons that can all be walked to from each other.
+
+    std::vector<Patch> patches;                ///< Island by island.
+    std::vector<std::size_t> islandStarts;     ///< Into `patches`, and then its size.
+    std::vector<int> islandBySlot;             ///< Each polygon has a slot.
+    std::vector<std::size_t> firstSlotByTile;  ///< By Detour's number for the tile.
+};
+
+}  // namespace platform

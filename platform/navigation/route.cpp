@@ -1,0 +1,117 @@
+#include "platform/navigation/route.h"
+
+#include <array>
+#include <new>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/library_time.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxPolygons = 512;
+constexpr int kMaxCorners = 64;
+/// Points nearer to each other than this are the same.
+constexpr float kSamePoint = 0.01f;
+/// How far a goal may drag the end of the way along before a new search looks for a better one.
+constexpr float kMaxGoalDrift = 2;
+constexpr int kShortCutsAfterSearch = 4;
+/// Detour lengthens a shorter sight line to this range; so short a range leaves every line as it is.
+constexpr float kSightRange = 0.01f;
+
+bool AreWithin(Vec3 first, Vec3 second, float distance) {
+    return glm::length(Flat(first - second)) <= distance;
+}
+
+}  // namespace
+
+Route::Route(NavMesh& mesh, NavPoint start) : mesh(mesh) {
+    if (!corridor.init(kMaxPolygons)) throw std::bad_alloc();
+    Reset(start);
+}
+
+NavPoint Route::Here() const {
+    return {corridor.getFirstPoly(), glm::make_vec3(corridor.getPos())};
+}
+
+void Route::Reset(NavPoint start) {
+    corridor.reset(start.polygon, glm::value_ptr(start.position));
+    lastDestination.reset();
+    length = 0;
+    heading = Vec3(0);
+}
+
+void Route::LeadTo(Vec3 destination) {
+    if (lastDestination && AreWithin(*lastDestination, destination, kSamePoint)) return;
+    const NavPoint goal = mesh.NearestReachable(corridor.getFirstPoly(), destination);
+    if (goal.polygon == 0) return;  // The destination is not a finite point.
+
+    const bool isNudged = lastDestination && TryNudgeGoal(goal);
+    if (!isNudged) Search(goal);
+    lastDestination = destination;
+    Survey(isNudged ? 0 : kShortCutsAfterSearch);
+}
+
+void Route::SlideTo(Vec3 position) {
+    const Vec3 before = Here().position;
+    if (Flat(position) == Flat(before)) return;
+    {
+        const LibraryScope timed;
+        corridor.movePosition(glm::value_ptr(position), &mesh.Query(), &mesh.AnyGround());
+    }
+    if (lastDestination) {
+        Survey(1);
+    } else {
+        Reset(Here());
+    }
+}
+
+bool Route::TryNudgeGoal(NavPoint goal) {
+    if (!AreWithin(goal.position, searchedGoal, kMaxGoalDrift)) return false;
+    const LibraryScope timed;
+    corridor.moveTargetPosition(glm::value_ptr(goal.position), &mesh.Query(), &mesh.AnyGround());
+    return AreWithin(glm::make_vec3(corridor.getTarget()), goal.position, kSamePoint);
+}
+
+void Route::Search(NavPoint goal) {
+    const LibraryScope timed;
+    std::array<dtPolyRef, kMaxPolygons - 1> polygons;
+    int count = 0;
+    mesh.Query().findPath(corridor.getFirstPoly(), goal.polygon, corridor.getPos(), glm::value_ptr(goal.position),
+                          &mesh.AnyGround(), polygons.data(), &count, polygons.size());
+    if (count > 0) corridor.setCorridor(glm::value_ptr(goal.position), polygons.data(), count);
+    searchedGoal = goal.position;
+}
+
+void Route::Survey(int shortCuts) {
+    std::array<float, 3 * kMaxCorners> corners;
+    std::array<unsigned char, kMaxCorners> flags;
+    std::array<dtPolyRef, kMaxCorners> polygons;
+    int count = 0;
+    {
+        const LibraryScope timed;
+        const auto findCorners = [&] {
+            count = corridor.findCorners(corners.data(), flags.data(), polygons.data(), kMaxCorners, &mesh.Query(),
+                                         &mesh.AnyGround());
+        };
+        findCorners();
+        // The search goes by the middles of edges, so its way bends at tile corners that stand in the open.
+        for (int i = 0; i < shortCuts && count > 1; ++i) {
+            corridor.optimizePathVisibility(&corners[3], kSightRange, &mesh.Query(),
+                                            &mesh.ShortCutGround(corridor.getFirstPoly()));
+            findCorners();
+        }
+    }
+
+    Vec3 from = Flat(Here().position);
+    heading = count > 0 ? Direction(from, Flat(glm::make_vec3(corners.data()))) : Vec3(0);
+    length = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 corner = Flat(glm::make_vec3(&corners[3 * i]));
+        length += glm::distance(from, corner);
+        from = corner;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <DetourPathCorridor.h>
+
+#include "platform/navigation/nav_mesh.h"
+
+namespace platform {
+
+/// A place on the surface and the way from there to a goal. Plans are made at once, never over several frames.
+class Route {
+public:
+    Route(NavMesh& mesh, NavPoint start);
+
+    NavPoint Here() const;
+    /// Along the way; 0 without a goal.
+    float Length() const { return length; }
+    /// The level unit vector toward the next corner; zero at the goal.
+    Vec3 Heading() const { return heading; }
+
+    /// Starts afresh from `start`, without a goal.
+    void Reset(NavPoint start);
+    /// Makes the reachable point nearest to `destination` the goal.
+    void LeadTo(Vec3 destination);
+    /// Moves toward `position` as far as the surface's edges allow.
+    void SlideTo(Vec3 position);
+
+private:
+    bool TryNudgeGoal(NavPoint goal);
+    void Search(NavPoint goal);
+    /// Cuts needless corners, then sets the length and the heading.
+    void Survey(int shortCuts);
+
+    NavMesh& mesh;
+    dtPathCorridor corridor;
+    std::optional<Vec3> lastDestination;
+    Vec3 searchedGoal{0};  ///< Means something only while there is a destination.
+    float length = 0;
+    Vec3 heading{0};
+};
+
+}  // namespace platform
