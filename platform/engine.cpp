@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/device/key_value_store.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/physics_world.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
@@ -29,9 +31,11 @@ void Engine::Step(double realSeconds) {
     Get<Clock>().Advance(realSeconds);
     Scenes().AdvanceOperations();
     Get<Lifecycle>().RunFirstFrames();
+    Get<PhysicsWorld>().Step();
 
     Get<Lifecycle>().RunEachFrame();
     Get<Scheduler>().ResumeDue();
+    NavAgent::StepAll();
 
     Get<Scheduler>().ResumeAtEndOfFrame();
     Get<Lifecycle>().DestroyDoomed();
