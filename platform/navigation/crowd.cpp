@@ -18,6 +18,8 @@ constexpr float kMemberHeight = 2;
 constexpr float kSeparationRange = 1.4f;
 constexpr float kSteeringRange = 3;
 constexpr float kSeparationWeight = 2;
+/// In company everyone bears slightly right, or two who meet exactly head-on would push each other for ever.
+constexpr float kVeerDegrees = 2;
 /// Seconds that a steering member looks ahead. Detour's default makes it creep wherever a wall is near.
 constexpr float kSteeringHorizon = 0.6f;
 
@@ -79,7 +81,10 @@ void Crowd::Steer(int member, const Intent& intent) {
     params.updateFlags = 0;
     if (intent.avoidance == Avoidance::Separation) params.updateFlags = DT_CROWD_SEPARATION;
     if (steers && agent.nneis > 0) params.updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE;
-    crowd->requestMoveVelocity(member, glm::value_ptr(intent.velocity));
+
+    const bool veers = intent.avoidance == Avoidance::Separation && agent.nneis > 0;
+    const Vec3 velocity = veers ? Yaw(kVeerDegrees) * intent.velocity : intent.velocity;
+    crowd->requestMoveVelocity(member, glm::value_ptr(velocity));
 }
 
 void Crowd::Step(float seconds) {

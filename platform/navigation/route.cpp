@@ -54,17 +54,22 @@ void Route::LeadTo(Vec3 destination) {
 }
 
 void Route::SlideTo(Vec3 position) {
-    const Vec3 before = Here().position;
-    if (Flat(position) == Flat(before)) return;
+    const NavPoint before = Here();
+    const int polygonsBefore = corridor.getPathCount();
+    if (Flat(position) == Flat(before.position)) return;
     {
         const LibraryScope timed;
         corridor.movePosition(glm::value_ptr(position), &mesh.Query(), &mesh.AnyGround());
     }
-    if (lastDestination) {
-        Survey(1);
-    } else {
+    if (!lastDestination) {
         Reset(Here());
+        return;
     }
+    // From a polygon beside the way, Detour leads back to where the way was left. Someone walking along a tile's edge
+    // would leave it there again and again.
+    const bool hasStrayed = corridor.getFirstPoly() != before.polygon && corridor.getPathCount() >= polygonsBefore;
+    if (hasStrayed) Search({corridor.getLastPoly(), glm::make_vec3(corridor.getTarget())});
+    Survey(hasStrayed ? kShortCutsAfterSearch : 1);
 }
 
 bool Route::TryNudgeGoal(NavPoint goal) {

@@ -1,0 +1,347 @@
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/collider.h"
+#include "platform/random.h"
+#include "tests/support/engine_test.h"
+
+using namespace platform;
+
+namespace {
+
+float FlatDistance(Vec3 from, Vec3 to) {
+    return glm::length(Flat(to - from));
+}
+
+/// A field with one room, x from -10 to 10 and z from 0 to 22, whose doorway is in the middle of its south wall.
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() {
+        AddSolid({0, -1, 0}, BoxShape{{100, 1, 80}}, "Ground");
+        for (const float side : {-1.0f, 1.0f}) {
+            AddWall({10 * side, 0, 11}, {1, 1.2f, 23});
+            AddWall({7.4f * side, 0, 0}, {5.2f, 1.2f, 1});
+        }
+        AddWall({0, 0, 22}, {21, 1.2f, 1});
+        surface = AddSurface();
+        Step();
+    }
+
+    NavSurface& AddSurface() {
+        auto& added = Stage().AddChild("Surface").Add<NavSurface>();
+        added.groundLayers = LayerMask::Of({"Ground"});
+        added.obstacleLayers = LayerMask::Of({"Obstacle"});
+        return added;
+    }
+
+    SceneObject& AddSolid(Vec3 base, BoxShape box, std::string_view layer) {
+        SceneObject& object = Stage().AddChild("Solid", base + kUp * (box.size.y / 2));
+        object.layer = Layer::Named(layer);
+        object.Add<Collider>(box);
+        return object;
+    }
+    SceneObject& AddWall(Vec3 base, Vec3 size) { return AddSolid(base, {size}, "Obstacle"); }
+    SceneObject& AddBlock(Vec3 base) { return AddWall(base, {2.4f, 1.1f, 1.2f}); }
+
+    /// Returns the blocks from west to east. The second has lost the block under it.
+    std::vector<SceneObject*> CloseDoorway() {
+        std::vector blocks{&AddBlock({-3.6f, 0, 0}), &AddBlock({-1.2f, 1.1f, 0}), &AddBlock({1.2f, 0, 0}),
+                           &AddBlock({3.6f, 0, 0})};
+        surface->Build();
+        return blocks;
+    }
+
+    NavAgent& AddAgent(Vec3 position) {
+        auto& agent = Stage().AddChild("Agent", position).Add<NavAgent>();
+        agent.speed = 5;
+        agent.stoppingDistance = 0.1f;
+        return agent;
+    }
+
+    [[nodiscard]] bool Arrives(NavAgent& agent, double seconds = 20) {
+        return RunUntil([&] { return agent.RemainingDistance() <= agent.stoppingDistance; }, seconds);
+    }
+
+    const Vec3 kInRoom{0, 0, 12};
+    Ref<NavSurface> surface;
+};
+
+TEST_F(NavigationTest, APathIsKnownAtOnceAndLeadsThroughTheDoorway) {
+    NavAgent& agent = AddAgent({20, 0, 12});
+    EXPECT_FALSE(agent.HasPath());
+    agent.SetDestination(kInRoom);
+    EXPECT_TRUE(agent.HasPath());
+    const float length = agent.RemainingDistance();
+    EXPECT_NEAR(length, 37, 2);
+
+    ASSERT_TRUE(Arrives(agent, length / agent.speed + 0.7));
+    EXPECT_LE(FlatDistance(agent.Position(), kInRoom), 0.1f);
+    EXPECT_NEAR(agent.Position().y, 0, 0.001f);
+    EXPECT_GT(agent.Object().Forward().z, 0.8f);
+    EXPECT_TRUE(agent.HasPath());
+}
+
+TEST_F(NavigationTest, OpenGroundIsCrossedInAStraightLine) {
+    NavAgent& agent = AddAgent({});
+    Random random(3);
+    for (int trial = 0; trial < 50; ++trial) {
+        const auto anywhere = [&] { return Vec3{random.Range(-48.0f, 48.0f), 0, random.Range(-38.0f, -3.0f)}; };
+        const Vec3 from = anywhere();
+        const Vec3 to = anywhere();
+        agent.Object().SetPosition(from);
+        agent.SetDestination(to);
+        EXPECT_NEAR(agent.RemainingDistance(), FlatDistance(from, to), 0.01f);
+    }
+}
+
+TEST_F(NavigationTest, AgentsArriveWithoutOrbitingAndStayPut) {
+    struct Case {
+        float speed, stoppingDistance, radius;
+        Avoidance avoidance;
+        int framesPerSecond;
+    };
+    for (const Case& each : {Case{15, 0.1f, 1.3f, Avoidance::Off, 30}, Case{15, 0.1f, 1.3f, Avoidance::High, 30},
+                             Case{5, 0, 0.5f, Avoidance::Separation, 144}, Case{7, 2, 0.5f, Avoidance::High, 10}}) {
+        SCOPED_TRACE(each.framesPerSecond);
+        frameTime = 1.0 / each.framesPerSecond;
+        NavAgent& agent = AddAgent({-30, 0, -20});
+        agent.speed = each.speed;
+        agent.stoppingDistance = each.stoppingDistance;
+        agent.radius = each.radius;
+        agent.avoidance = each.avoidance;
+        agent.SetDestination({40, 0, -20});
+        Run(1);
+
+        const Vec3 abeam = agent.Position() + Vec3(0, 0, 3);
+        agent.SetDestination(abeam);
+        ASSERT_TRUE(Arrives(agent, 1.5));
+        const Vec3 stop = agent.Position();
+        EXPECT_NEAR(FlatDistance(stop, abeam), each.stoppingDistance, 0.07f);
+        Run(1);
+        EXPECT_EQ(agent.Position(), stop);
+        agent.Object().SetActive(false);
+    }
+}
+
+// Multiples of four put walks exactly onto the edges and corners of tiles.
+TEST_F(NavigationTest, NobodySticksAmongPropsOrOnTheEdgesOfTiles) {
+    Random random(7);
+    const auto anywhere = [&] { return Vec3(random.Range(-10, 11), 0, random.Range(-8, 9)) * 4.0f; };
+    for (int prop = 0; prop < 30; ++prop) AddBlock(anywhere()).SetRotation(Yaw(random.Range(0, 12) * 15.0f));
+    surface->Build();
+
+    NavAgent& agent = AddAgent({});
+    for (int walk = 0; walk < 200; ++walk) {
+        frameTime = 1.0 / (walk % 2 == 0 ? 30 : 60);
+        agent.speed = walk % 3 == 0 ? 15 : 5;
+        const Vec3 from = anywhere();
+        const Vec3 to = anywhere();
+        agent.Object().SetPosition(from);
+        agent.SetDestination({walk % 5 == 0 ? from.x : to.x, 0, walk % 5 == 1 ? from.z : to.z});
+        EXPECT_TRUE(Arrives(agent, 1.25 * agent.RemainingDistance() / agent.speed + 2)) << walk;
+    }
+}
+
+TEST_F(NavigationTest, ResetPathHaltsUnlessADestinationFollowsInTheSameFrame) {
+    NavAgent& agent = AddAgent({-30, 0, -20});
+    for (int frame = 0; frame < 120; ++frame) {
+        agent.ResetPath();
+        agent.SetDestination({30, 0, -20});
+        Step();
+    }
+    const Vec3 position = agent.Position();
+    EXPECT_NEAR(position.x, -20.3f, 0.2f);
+
+    agent.ResetPath();
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+    Run(1);
+    EXPECT_EQ(agent.Position(), position);
+}
+
+TEST_F(NavigationTest, ABlockIsApproachedFromTheAgentsOwnSide) {
+    for (const SceneObject* block : CloseDoorway()) {
+        for (const float side : {-1.0f, 1.0f}) {
+            NavAgent& agent = AddAgent({7, 0, 15 * side});
+            agent.SetDestination(block->Position());
+            ASSERT_TRUE(Arrives(agent));
+            EXPECT_LT(FlatDistance(agent.Position(), Vec3(block->Position().x, 0, 1.2f * side)), 0.3f);
+            agent.Object().SetActive(false);
+        }
+    }
+}
+
+TEST_F(NavigationTest, AnAgentKeepsItsDestinationAsTheWayClosesAndOpens) {
+    NavAgent& agent = AddAgent({0, 0, -20});
+    agent.SetDestination({0, 0, 5});
+    Run(1);
+    const auto blocks = CloseDoorway();
+    EXPECT_LT(agent.RemainingDistance(), 15);
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(agent.Position().z, -1);
+    blocks[3]->SetActive(false);
+    surface->Build();
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LE(FlatDistance(agent.Position(), {0, 0, 5}), 0.1f);
+}
+
+TEST_F(NavigationTest, AMovingTargetIsFollowedRoundAWall) {
+    NavAgent& agent = AddAgent({8, 0, 10});
+    Vec3 target{8, 0, 8};
+    for (; target.x < 14; target.x += 0.05f) {
+        agent.SetDestination(target);
+        Step();
+    }
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(FlatDistance(agent.Position(), target), 0.2f);
+}
+
+TEST_F(NavigationTest, NothingOnOrInsideAnObstacleIsWalkable) {
+    SceneObject& rock = AddWall({-30, 0, -20}, {12, 6, 12});
+    rock.SetRotation(Yaw(30));
+    SceneObject& boulder = Stage().AddChild("Boulder", {30, 1, -20});
+    boulder.layer = rock.layer;
+    boulder.Add<Collider>(SphereShape{4});
+    surface->Build();
+
+    NavAgent& agent = AddAgent({0, 0, -20});
+    for (const auto& [obstacle, radius] : {std::pair(&rock, 6.0f), std::pair(&boulder, 4.0f)}) {
+        agent.Object().SetPosition(obstacle->Position());
+        Step();
+        EXPECT_NEAR(FlatDistance(agent.Position(), obstacle->Position()), radius + 0.5f, 0.35f);
+        EXPECT_NEAR(agent.Position().y, 0, 0.001f);
+    }
+}
+
+TEST_F(NavigationTest, AnAgentStepsOutFromUnderANewObstacleButNotOverAWall) {
+    NavAgent& agent = AddAgent({8.7f, 0, 11});
+    Step();
+    AddWall({7, 0, 11}, {6, 2, 8});
+    surface->Build();
+    Step();
+    EXPECT_LT(agent.Position().x, 9.5f);
+    EXPECT_NEAR(FlatDistance(agent.Position(), {8.7f, 0, 11}), 4.5f, 0.4f);
+}
+
+TEST_F(NavigationTest, AHandSteeredAgentSlidesAlongWallsAndIsNeverPushed) {
+    NavAgent& player = AddAgent({8.9f, 0, 2});
+    player.holdsItsGround = true;
+    player.updateRotation = false;
+    for (int frame = 1; frame <= 150; ++frame) {
+        player.Move({0.1f, 0, 0.1f});
+        ASSERT_LT(FlatDistance(player.Position(), {9, 0, 2 + 0.1f * frame}), 0.05f) << frame;
+        Step();
+    }
+
+    const Vec3 position = player.Position();
+    NavAgent& pusher = AddAgent(kInRoom);
+    pusher.SetDestination(position);
+    Run(4);
+    EXPECT_EQ(player.Position(), position);
+    EXPECT_NEAR(FlatDistance(pusher.Position(), position), 1, 0.25f);
+}
+
+TEST_F(NavigationTest, AgentsThatMeetHeadOnGetPastEachOther) {
+    for (const Avoidance avoidance : {Avoidance::Off, Avoidance::Separation, Avoidance::High}) {
+        NavAgent& east = AddAgent({-10, 0, -20});
+        NavAgent& west = AddAgent({10, 0, -20});
+        east.avoidance = west.avoidance = avoidance;
+        east.SetDestination(west.Position());
+        west.SetDestination(east.Position());
+        float nearest = 20;
+        for (int frame = 0; frame < 330; ++frame) {
+            Step();
+            nearest = std::min(nearest, FlatDistance(east.Position(), west.Position()));
+        }
+        EXPECT_LE(east.RemainingDistance() + west.RemainingDistance(), 0.2f) << static_cast<int>(avoidance);
+        EXPECT_EQ(nearest < 0.5f, avoidance == Avoidance::Off) << static_cast<int>(avoidance);
+        east.Object().SetActive(false);
+        west.Object().SetActive(false);
+    }
+}
+
+TEST_F(NavigationTest, AHordePressesOnABarricadeAndNobodyGetsThrough) {
+    frameTime = 1.0 / 30;
+    const auto blocks = CloseDoorway();
+    std::vector<NavAgent*> horde;
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame < 320) horde.push_back(&AddAgent({frame % 40 - 20, 0, -30}));
+        horde[frame * 7 % horde.size()]->SetEnabled(false);
+        for (std::size_t i = 0; i < horde.size(); ++i) {
+            horde[i]->SetEnabled(true);
+            horde[i]->SetDestination(blocks[i % blocks.size()]->Position());
+        }
+        Step();
+    }
+    for (const NavAgent* agent : horde) {
+        const Vec3 at = agent->Position();
+        ASSERT_FALSE(std::abs(at.x) < 10.5f && at.z > -0.6f);
+        ASSERT_LT(FlatDistance(at, {}), 18);
+    }
+}
+
+TEST_F(NavigationTest, ASwitchedOffAgentIgnoresOrdersAndComesBackWhereItsObjectIs) {
+    NavAgent& agent = AddAgent({0, 0, -20});
+    agent.SetDestination({20, 0, -20});
+    Run(1);
+    agent.SetEnabled(false);
+    agent.Object().SetPosition(kInRoom);
+    agent.SetDestination({});
+    agent.Move({1, 0, 0});
+    agent.SetEnabled(true);
+    Run(1);
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_LT(glm::distance(agent.Position(), kInRoom), 0.001f);
+}
+
+TEST_F(NavigationTest, AgentsMayComeBeforeTheSurfaceAndOutliveIt) {
+    NavAgent& agent = AddAgent({0, 0, -20});
+    Step();
+    surface->Object().Destroy();
+    Step();
+    agent.SetDestination(kInRoom);
+    agent.Move({1, 0, 0});
+    Run(1);
+    EXPECT_EQ(agent.RemainingDistance(), 32);
+
+    AddSurface();
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LE(FlatDistance(agent.Position(), kInRoom), 0.1f);
+}
+
+TEST_F(NavigationTest, DearGroundIsSkirtedButCanBeEntered) {
+    Stage().AddChild("Mud", {0, 0, -20}).Add<NavModifierVolume>().size = {16, 2, 6};
+    surface->Build();
+    NavAgent& agent = AddAgent({-15, 0, -20});
+    agent.SetDestination({15, 0, -20});
+    ASSERT_TRUE(RunUntil([&] { return agent.Position().x > 0; }));
+    EXPECT_GT(std::abs(agent.Position().z + 20), 2.9f);
+
+    agent.SetDestination({0, 0, -20});
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LE(FlatDistance(agent.Position(), {0, 0, -20}), 0.1f);
+}
+
+TEST_F(NavigationTest, ARebuildBakesFewTilesAndEqualsABakeFromScratch) {
+    Random random(5);
+    std::vector<SceneObject*> blocks;
+    for (int change = 0; change < 40; ++change) {
+        if (change % 4 == 3) {
+            blocks[change / 2]->SetActive(false);
+        } else {
+            blocks.push_back(&AddBlock({random.Range(-20.0f, 20.0f), 0, random.Range(-10.0f, 10.0f)}));
+            blocks.back()->SetRotation(Yaw(random.Range(0.0f, 360.0f)));
+        }
+        surface->Build();
+        EXPECT_THAT(surface->BakedTileCount(), testing::AllOf(testing::Ge(1), testing::Le(4)));
+    }
+    surface->Build();
+    EXPECT_EQ(surface->BakedTileCount(), 0);
+
+    NavSurface& fresh = AddSurface();
+    fresh.Build();
+    EXPECT_GT(fresh.BakedTileCount(), 100);
+    EXPECT_TRUE(surface->Outlines() == fresh.Outlines());
+    EXPECT_THAT(logErrors, testing::IsEmpty());
+}
+
+}  // namespace
