@@ -7,6 +7,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
 #include "platform/time/scheduler.h"
+#include "platform/ui/ui_rect.h"
 
 namespace platform {
 
@@ -33,12 +34,14 @@ void Engine::Step(double realSeconds) {
     Get<Lifecycle>().RunFirstFrames();
     Get<PhysicsWorld>().Step();
 
+    LayOutUI();
     Get<Lifecycle>().RunEachFrame();
     Get<Scheduler>().ResumeDue();
     NavAgent::StepAll();
 
     Get<Scheduler>().ResumeAtEndOfFrame();
     Get<Lifecycle>().DestroyDoomed();
+    LayOutUI();
     Store().Autosave(realSeconds);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <optional>
+
+#include "platform/scene/roster.h"
 
 namespace platform {
 
@@ -11,7 +13,8 @@ struct Finger {
 };
 
 /// The pointer hooks. A press on a graphic that takes input goes to the running receivers of the nearest object, from
-/// that graphic's upward, that has any; the same object gets that finger's drags and its release.
+/// that graphic's upward, that has any; the same object gets that finger's drags and its release, unless it is
+/// deactivated first. Only the screen UI takes input.
 class IPointerReceiver {
 public:
     virtual ~IPointerReceiver() = default;
@@ -32,15 +35,31 @@ public:
     bool IsInteractable() const;
 };
 
-/// A floating stick: it takes the presses that no element wants, and appears under the finger.
-class Joystick final : public Component, public IPointerReceiver {
+/// A floating stick: it takes the presses that no element wants, and appears under the finger. It follows one finger
+/// at a time, and its base trails a finger that goes beyond its range, so that turning round is always quick.
+class Joystick final : public Rostered<Joystick>, public IPointerReceiver {
 public:
     Ref<SceneObject> base;  ///< Shown at the press while a finger is down.
     Ref<SceneObject> knob;  ///< A child of `base`.
     float range = 130;      ///< UI units of drag for full tilt.
 
     /// Up to unit length; exactly zero at rest.
-    Vec2 Direction() const;
+    Vec2 Direction() const { return direction; }
+
+    void WhenPointerPressed(const Finger& finger) override;
+    void WhenPointerDragged(const Finger& finger) override;
+    void WhenPointerReleased(const Finger& finger) override;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    void Follow(Vec2 position);
+    void Rest();
+
+    std::optional<int> fingerId;
+    Vec2 centre{0};  ///< On the screen UI.
+    Vec2 direction{0};
 };
 
 }  // namespace platform

@@ -27,4 +27,7 @@ struct UIDrawList {
 /// Refills `list`. It changes nothing, so a match goes the same way whether it is drawn or not.
 void CollectUI(UIDrawList& list);
 
+/// The frontmost graphic of the screen UI that takes input at that pixel, transparent or not.
+const Graphic* InputGraphicAt(Vec2 pixels);
+
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "platform/ui/controls.h"
 
 namespace platform {
@@ -20,6 +23,35 @@ public:
 
     /// Raised for every release, wherever the finger was.
     Event<const Finger&> OnFingerUp;
+
+private:
+    friend class Engine;
+
+    struct Touch {
+        enum class Phase { Press, Move, Release };
+        Phase phase;
+        Finger finger;
+    };
+
+    /// An object that a finger pressed, for as long as it stays active.
+    struct Hold {
+        Hold() = default;
+        explicit Hold(SceneObject* target);
+        SceneObject* Target() const;
+        void Tell(void (IPointerReceiver::*hook)(const Finger&), const Finger& finger) const;
+
+        Ref<SceneObject> object;
+        unsigned deactivationCount = 0;
+    };
+
+    void Deliver();
+    void DeliverPress(const Finger& finger);
+    void DeliverRelease(const Finger& finger);
+
+    std::vector<Touch> waitingTouches;
+    std::vector<int> waitingKeys;
+    std::vector<int> keysThisFrame;
+    std::map<int, Hold> holds;  ///< By finger.
 };
 
 InputSystem& Input();
