@@ -40,6 +40,8 @@ protected:
     void WhenCreated() override;
 
 private:
+    platform::Button& Control() const;
+
     platform::Ref<platform::Text> labelText;
 };
 

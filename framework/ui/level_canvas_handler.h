@@ -9,6 +9,7 @@ namespace VelmoraGames {
 class HeaderTextTutorial;
 class HeaderTextTutorialPosition;
 class ILevelHandler;
+class IMiniGameHandler;
 enum class GameState;
 
 /// On a level's UI root: shows the header texts of the level and its mini-games, and fades the UI out at the game's
@@ -31,6 +32,8 @@ private:
     void WhenDisabled() override;
 
     void OnGameStateChanged(GameState gameState);
+    void OnLevelStart(int levelNumber, ILevelHandler& levelHandler);
+    void OnMiniGameStart(int miniGameIndex, IMiniGameHandler& miniGameHandler);
 
     platform::Ref<HeaderTextTutorial> headerTextTutorial;
     platform::Ref<HeaderTextTutorialPosition> headerTextTutorialPosition;

@@ -1,0 +1,148 @@
+#include "framework/ui/example_service.h"
+
+#include "framework/core/currency.h"
+#include "framework/core/game_service.h"
+#include "framework/ui/feedback.h"
+#include "framework/ui/panel_services.h"
+#include "platform/ui/input.h"
+
+using namespace platform;
+
+namespace VelmoraGames {
+
+namespace {
+
+constexpr const char* kCaption = "Like this!";
+constexpr float kHandScale = 1.25f;
+constexpr float kHandTilt = 20;
+constexpr float kFeedbackScale = 2;
+constexpr int kShortcutKey = 'a';
+constexpr int kShortcutAmount = 100;
+constexpr float kCountUpTime = 1;
+const Vec2 kSenderPosition{540, 960};
+const VelmoraFlowPieceSettings kCustomFlow{.flowPieceSpawnCount = 20,
+                                           .randomInsideUnitCircle = 300,
+                                           .flowMoveDuration = 0.3f,
+                                           .flowFrequencyDuration = 0.03f,
+                                           .senderPos = {700, 700},
+                                           .minMaxCurve = {-800, 800}};
+
+template <class T>
+T* CreateOverlay() {
+    const auto* tutorials = Velmora::GetService<TutorialService>();
+    T* overlay = tutorials != nullptr ? tutorials->Create<T>() : nullptr;
+    if (overlay == nullptr) return nullptr;
+    overlay->text = kCaption;
+    overlay->scale = kHandScale;
+    return overlay;
+}
+
+template <class T>
+T* CreateFeedback() {
+    const auto* feedbacks = Velmora::GetService<FeedbackService>();
+    T* feedback = feedbacks != nullptr ? feedbacks->Create<T>() : nullptr;
+    if (feedback != nullptr) feedback->Scale = kFeedbackScale;
+    return feedback;
+}
+
+void Hide(BaseHandTutorial* overlay) {
+    if (overlay != nullptr) overlay->Disappear();
+}
+
+VelmoraCurrency* Money() {
+    auto* currencies = Velmora::GetService<CurrencyService>();
+    return currencies != nullptr ? currencies->GetCurrency(0) : nullptr;
+}
+
+}  // namespace
+
+void ExampleService::WinGame() {
+    if (auto* game = Velmora::GetService<GameService>()) game->WinGame();
+}
+
+void ExampleService::FailGame() {
+    if (auto* game = Velmora::GetService<GameService>()) game->FailGame();
+}
+
+void ExampleService::ShowSlideTutorial() {
+    slideHandTutorial = CreateOverlay<SlideHandTutorial>();
+    if (!slideHandTutorial) return;
+    slideHandTutorial->SetAppearPosition({-200, 0});
+    slideHandTutorial->To = {200, 0};
+    slideHandTutorial->rotation = kHandTilt;
+    slideHandTutorial->delayBetweenLoops = 0.2f;
+    slideHandTutorial->repeatType = RepeatType::Restart;
+    slideHandTutorial->Appear();
+}
+
+void ExampleService::ShowTapAndHoldHandTutorial() {
+    tapAndHoldHandTutorial = CreateOverlay<TapAndHoldHandTutorial>();
+    if (!tapAndHoldHandTutorial) return;
+    tapAndHoldHandTutorial->repeatType = RepeatType::Restart;
+    tapAndHoldHandTutorial->Appear();
+}
+
+void ExampleService::ShowTapTutorial() {
+    tapHandTutorial = CreateOverlay<TapHandTutorial>();
+    if (!tapHandTutorial) return;
+    tapHandTutorial->appearPositions = {{400, 400}, {400, -400}, {-400, -400}, {-400, 400}};
+    tapHandTutorial->repeatType = RepeatType::Restart;
+    tapHandTutorial->rotation = kHandTilt;
+    tapHandTutorial->Appear();
+}
+
+void ExampleService::ShowEightSlideTutorial() {
+    eightSlideHandTutorial = CreateOverlay<EightSlideHandTutorial>();
+    if (!eightSlideHandTutorial) return;
+    eightSlideHandTutorial->rotation = kHandTilt;
+    eightSlideHandTutorial->Appear();
+}
+
+void ExampleService::HideSlideTutorial() {
+    Hide(slideHandTutorial);
+}
+
+void ExampleService::HideTapAndHoldHandTutorial() {
+    Hide(tapAndHoldHandTutorial);
+}
+
+void ExampleService::HideTapTutorial() {
+    Hide(tapHandTutorial);
+}
+
+void ExampleService::HideEightSlideTutorial() {
+    Hide(eightSlideHandTutorial);
+}
+
+void ExampleService::AddCurrencyWhileDefaultFlow(int amount) {
+    if (VelmoraCurrency* money = Money()) money->AddCurrency(amount, kSenderPosition);
+}
+
+void ExampleService::AddCurrencyWhileCustomFlow(int amount) {
+    if (VelmoraCurrency* money = Money()) money->AddCurrency(amount, kCustomFlow);
+}
+
+void ExampleService::AddCurrency(int amount) {
+    if (VelmoraCurrency* money = Money()) money->AddCurrency(amount, kCountUpTime);
+}
+
+void ExampleService::ShowTextFeedBack() {
+    auto* feedback = CreateFeedback<TextFeedback>();
+    if (feedback == nullptr) return;
+    feedback->Text = kCaption;
+    feedback->TextColor = kGreen;
+    feedback->Appear();
+}
+
+void ExampleService::ShowEmojiFeedBack() {
+    auto* feedback = CreateFeedback<EmojiFeedback>();
+    if (feedback == nullptr) return;
+    feedback->SetEmoji(EmojiType::SmilingFace);
+    feedback->Appear();
+}
+
+void ExampleService::EachFrame() {
+    if (Input().WasKeyPressedThisFrame(kShortcutKey)) AddCurrencyWhileDefaultFlow(kShortcutAmount);
+}
+
+}  // namespace VelmoraGames

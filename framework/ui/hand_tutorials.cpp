@@ -1,0 +1,246 @@
+#include "framework/ui/hand_tutorials.h"
+
+#include "framework/core/extensions.h"
+#include "platform/animation/animator.h"
+#include "platform/log.h"
+#include "platform/ui/ui_tweens.h"
+
+using namespace platform;
+
+namespace VelmoraGames {
+
+namespace {
+
+constexpr float kFadeTime = 0.15f;
+constexpr float kPressTime = 0.25f;
+constexpr float kPressedScale = 0.8f;
+constexpr float kSlideEndPause = 0.2f;
+constexpr float kCaptionPunch = 0.1f;
+constexpr float kCaptionPunchTime = 0.1f;
+const Shake kHoldWobble{.strength = {0, 0, 30}, .vibrato = 4, .randomness = 90};
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+}  // namespace
+
+int BaseHandTutorial::CurrentPositionIndex() {
+    if (!appearPositions.empty()) currentPositionIndex = (currentPositionIndex + 1) % std::ssize(appearPositions);
+    return currentPositionIndex;
+}
+
+Vec2 BaseHandTutorial::GetAppearPosition() {
+    return appearInOrder && !appearPositions.empty() ? appearPositions[CurrentPositionIndex()] : RandomPosition();
+}
+
+void BaseHandTutorial::SetText(const std::string& targetText, bool withAnimation) {
+    text = targetText;
+    if (textMesh) textMesh->text = text;
+    if (!textArea) return;
+    SceneObject& area = textArea->Object();
+    area.SetActive(!IsBlank(text));
+    if (withAnimation) tween::PunchScale(area, area.LocalScale() * kCaptionPunch, kCaptionPunchTime);
+    if (auto* rect = area.GetComponent<UIRect>()) rect->SetAnchoredPosition(textOffset);
+}
+
+void BaseHandTutorial::SetDefaults() {
+    repeatType = RepeatType::PingPong;
+    duration = 1;
+    scale = 1;
+    rotation = 0;
+    delayBetweenLoops = 0.15f;
+    text.clear();
+    ease = Ease::InOutSine;
+    textOffset = {0, -100};
+    SetAppearPosition(Vec2(0));
+    appearInOrder = true;
+    UpdateImage();
+}
+
+void BaseHandTutorial::UpdateImage() {
+    if (!handImage || handImage->sprite == nullptr) return;
+    handImage->SetNativeSize();
+    if (auto* rect = handImage->GetComponent<UIRect>()) rect->SetPivot(handImage->sprite->pivot / rect->Size());
+}
+
+void BaseHandTutorial::Initialize() {
+    SetDefaults();
+}
+
+void BaseHandTutorial::PreAppear() {
+    Object().SetLocalScale(1);
+    if (handContainer) handContainer->Object().SetLocalScale(scale);
+    if (handImage) handImage->Object().SetRotation(Euler({0, 0, rotation}));
+    GetUIRect()->SetAnchoredPosition(GetAppearPosition());
+    tween::Stop(*GetOpacityGroup());
+    tween::Fade(*GetOpacityGroup(), 1, kFadeTime).OnComplete(this, [this] { PlayHandAnimation(true); });
+    ShowCaption();
+}
+
+void BaseHandTutorial::PreDisappear() {
+    if (handContainer) tween::Stop(*handContainer);
+    tween::Stop(*GetOpacityGroup());
+    tween::Fade(*GetOpacityGroup(), 0, kFadeTime).OnComplete(this, [this] {
+        SetDefaults();
+        Object().Destroy();
+    });
+}
+
+bool BaseHandTutorial::ResetHand() {
+    if (!handContainer || !handImage) return false;
+    tween::Stop(*handContainer);
+    handContainer->Object().SetLocalScale(scale);
+    return true;
+}
+
+Tween BaseHandTutorial::NewCycle() const {
+    return tween::Sequence(*handContainer);
+}
+
+void BaseHandTutorial::PlayPressCycle(bool isFirst, Vec2 position, std::initializer_list<Tween> press) {
+    const bool fades = repeatType == RepeatType::Restart;
+    const Tween cycle = NewCycle();
+    if (!isFirst) cycle.Append(tween::AnchorMove(*GetUIRect(), position, duration));
+    if (fades) cycle.Append(tween::Fade(*GetOpacityGroup(), 1, kFadeTime));
+    for (const Tween& step : press) cycle.Append(step);
+    if (fades) cycle.Append(tween::Fade(*GetOpacityGroup(), 0, kFadeTime));
+    cycle.AppendInterval(delayBetweenLoops).OnComplete(this, [this] { PlayHandAnimation(false); });
+}
+
+Vec2 BaseHandTutorial::RandomPosition() const {
+    return appearPositions.empty() ? Vec2(0) : VelmoraExtensions::GetRandom(appearPositions);
+}
+
+void BaseHandTutorial::ShowCaption() {
+    if (!textArea) return;
+    if (IsBlank(text)) {
+        textArea->Object().SetActive(false);
+    } else {
+        SetText(text);
+    }
+}
+
+void TapHandTutorial::SetDefaults() {
+    BaseHandTutorial::SetDefaults();
+    duration = 0.3f;
+    delayBetweenLoops = 0.3f;
+}
+
+void TapHandTutorial::PlayHandAnimation(bool isFirst) {
+    if (!ResetHand()) return;
+    if (repeatType == RepeatType::PingPong) GetOpacityGroup()->alpha = 1;
+    SceneObject& container = handContainer->Object();
+    PlayPressCycle(isFirst, GetAppearPosition(),
+                   {tween::Scale(container, kPressedScale * scale, duration).SetEase(ease),
+                    tween::Scale(container, scale, duration).SetEase(ease)});
+}
+
+void TapAndHoldHandTutorial::SetDefaults() {
+    BaseHandTutorial::SetDefaults();
+    duration = 0.5f;
+    delayBetweenLoops = 0.5f;
+    textOffset = {0, -140};
+}
+
+void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst) {
+    if (!ResetHand()) return;
+    SceneObject& hand = handImage->Object();
+    PlayPressCycle(isFirst, RandomPosition(),
+                   {tween::Scale(hand, kPressedScale * scale, kPressTime), tween::ShakeRotation(hand, duration, kHoldWobble),
+                    tween::Scale(hand, scale, kPressTime)});
+}
+
+void SlideHandTutorial::SetDefaults() {
+    BaseHandTutorial::SetDefaults();
+    duration = 0.5f;
+    delayBetweenLoops = 0;
+    To = {200, 0};
+    HasTapAnimation = true;
+}
+
+void SlideHandTutorial::PlayHandAnimation(bool) {
+    if (!ResetHand()) return;
+    const Tween slide = tween::AnchorMove(*handContainer, To - GetUIRect()->AnchoredPosition(), duration).SetEase(ease);
+    if (repeatType == RepeatType::PingPong) {
+        PlayBackAndForth(slide);
+    } else {
+        PlayOneWay(slide);
+    }
+}
+
+void SlideHandTutorial::PlayBackAndForth(const Tween& slide) {
+    SceneObject& container = handContainer->Object();
+    handImage->color.a = 1;
+    const Tween cycle = NewCycle();
+    if (HasTapAnimation) cycle.Append(tween::Scale(container, kPressedScale * scale, kPressTime).SetEase(ease));
+    cycle.Append(slide);
+    if (HasTapAnimation) cycle.Append(tween::Scale(container, scale, kPressTime).SetEase(ease));
+    cycle.AppendInterval(delayBetweenLoops).SetLoops(kLoopForever, LoopType::Yoyo);
+}
+
+void SlideHandTutorial::PlayOneWay(const Tween& slide) {
+    SceneObject& container = handContainer->Object();
+    const Tween cycle = NewCycle().Append(tween::Scale(container, scale, 0)).Append(tween::Fade(*handImage, 1, kFadeTime));
+    if (textArea) cycle.Join(tween::Scale(textArea->Object(), 1, kFadeTime).SetEase(ease));
+    if (HasTapAnimation) cycle.Append(tween::Scale(container, kPressedScale * scale, kPressTime));
+    cycle.Append(slide).Append(tween::Fade(*handImage, 0, kFadeTime).SetDelay(kSlideEndPause));
+    if (textArea) cycle.Join(tween::Scale(textArea->Object(), 0, 0));
+    cycle.AppendInterval(delayBetweenLoops).SetLoops(kLoopForever, LoopType::Restart);
+}
+
+void EightSlideHandTutorial::SetDefaults() {
+    BaseHandTutorial::SetDefaults();
+    duration = 1.5f;
+    delayBetweenLoops = 0.5f;
+}
+
+void EightSlideHandTutorial::PlayHandAnimation(bool) {
+    if (!ResetHand()) return;
+    handImage->color.a = 1;
+    GetUIRect()->SetAnchoredPosition(GetAppearPosition());
+    auto* animator = GetComponentInChildren<Animator>();
+    if (animator != nullptr && duration > 0) animator->speed = 1 / duration;
+}
+
+void HeaderTextTutorial::SetDefaults() {
+    duration = 0.15f;
+    scale = 1;
+    rotation = 0;
+    text.clear();
+    ease = Ease::OutBack;
+    textOffset = Vec2(0);
+    SetAppearPosition(Vec2(0));
+}
+
+void HeaderTextTutorial::SetAnchor(UIRect* anchor) {
+    if (anchor == nullptr) return;
+    anchorRT = anchor;
+    SetAppearPosition(anchor->Object().LocalPosition());
+}
+
+void HeaderTextTutorial::Reposition() {
+    if (!anchorRT) return;
+    SetAnchor(anchorRT);
+    GetUIRect()->SetAnchoredPosition(GetAppearPosition());
+}
+
+void HeaderTextTutorial::PreAppear() {
+    if (textArea) textArea->Object().SetRotation(Euler({0, 0, rotation}));
+    GetUIRect()->SetAnchoredPosition(GetAppearPosition());
+    tween::Stop(Object());
+    Object().SetLocalScale(0);
+    tween::Scale(Object(), scale, duration).SetEase(ease);
+    if (textArea && IsBlank(text)) LogInfo("Text is null!");
+    ShowCaption();
+}
+
+void HeaderTextTutorial::PreDisappear() {
+    tween::Stop(Object());
+    tween::Scale(Object(), 0, duration).SetEase(Ease::InBack).OnComplete(this, [this] {
+        SetDefaults();
+        Object().Destroy();
+    });
+}
+
+}  // namespace VelmoraGames

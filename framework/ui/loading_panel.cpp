@@ -1,0 +1,28 @@
+#include "framework/ui/loading_panel.h"
+
+#include "framework/core/settings.h"
+#include "framework/core/velmora.h"
+
+namespace VelmoraGames {
+
+void LoadingPanel::WhenEnabled() {
+    const VelmoraSettings* settings = Velmora::Settings();
+    if (settings == nullptr) return;
+    if (loadingImage) loadingImage->sprite = settings->loadingSprite;
+    if (coloredLoadingImage) {
+        coloredLoadingImage->sprite = settings->loadingSprite;
+        coloredLoadingImage->color = settings->loadingColor;
+    }
+}
+
+void LoadingPanel::PreAppear() {
+    Object().MoveToLastSibling();
+    if (tempCamera) tempCamera->Object().SetActive(true);
+}
+
+void LoadingPanel::PostDisappear() {
+    Object().MoveToLastSibling();
+    if (tempCamera) tempCamera->Object().SetActive(false);
+}
+
+}  // namespace VelmoraGames
