@@ -18,7 +18,8 @@ Camera* CanvasCameraHandler::UICamera() {
 
 void CanvasCameraHandler::WhenCreated() {
     auto* cameras = Velmora::GetService<CameraService>();
-    if (auto* canvas = GetComponent<Canvas>()) canvas->renderCamera = cameras != nullptr ? cameras->UICamera() : UICamera();
+    if (auto* canvas = GetComponent<Canvas>())
+        canvas->renderCamera = cameras != nullptr ? cameras->GetUICamera() : UICamera();
 }
 
 }  // namespace VelmoraGames

@@ -70,15 +70,17 @@ void CurrencyPanelHandler::SetCurrencyTextWhileTween(int, float duration, std::f
     Object().SetLocalScale(1);
     countUp.Stop();
     const auto step = [this](float fraction) { SetCurrencyTextWhileLerp(fraction); };
-    countUp = tween::Sequence(*this)
-                  .Append(tween::Value(*this, [] { return 0.0f; }, 1, duration, step))
-                  .Join(tween::PunchScale(Object(), Vec3(kCountPunch), duration, kCountPunchVibrato, kCountPunchElasticity)
-                            .SetEase(Ease::InOutSine));
+    countUp =
+        tween::Sequence(*this)
+            .Append(tween::Value(
+                *this, [] { return 0.0f; }, 1, duration, step))
+            .Join(tween::PunchScale(Object(), Vec3(kCountPunch), duration, kCountPunchVibrato, kCountPunchElasticity)
+                      .SetEase(Ease::InOutSine));
     if (isComplete) countUp.OnComplete(this, std::move(isComplete));
 }
 
 void CurrencyPanelHandler::SetCurrencyTextWhileLerp(float lerpValue) {
-    if (velmoraCurrency) SetCurrencyText(StepToward(lastTextValue, velmoraCurrency->Currency(), lerpValue));
+    if (velmoraCurrency) SetCurrencyText(StepToward(lastTextValue, velmoraCurrency->GetCurrency(), lerpValue));
 }
 
 void CurrencyPanelHandler::OnCurrencyUpdate(int currencyValue, float duration, std::function<void()> isComplete) {
@@ -102,7 +104,8 @@ Routine CurrencyPanelHandler::SpawnVelmoraFlow(VelmoraFlowPieceSettings settings
 
 void CurrencyPanelHandler::Initialize() {
     auto* currencies = Velmora::GetService<CurrencyService>();
-    if (currencies != nullptr && currencyScriptable != nullptr) velmoraCurrency = currencies->GetCurrency(*currencyScriptable);
+    if (currencies != nullptr && currencyScriptable != nullptr)
+        velmoraCurrency = currencies->GetCurrency(*currencyScriptable);
     rootRect = Object().Root();
 }
 
@@ -111,7 +114,7 @@ void CurrencyPanelHandler::PreAppear() {
     if (currencyIcon && currencyScriptable->icon != nullptr) currencyIcon->sprite = currencyScriptable->icon;
     velmoraCurrency->OnCurrencyUpdateVelmoraFlow.AddOnce(this, &CurrencyPanelHandler::OnCurrencyUpdateVelmoraFlow);
     velmoraCurrency->OnCurrencyUpdate.AddOnce(this, &CurrencyPanelHandler::OnCurrencyUpdate);
-    SetCurrencyText(velmoraCurrency->Currency());
+    SetCurrencyText(velmoraCurrency->GetCurrency());
 }
 
 void CurrencyPanelHandler::PostDisappear() {
@@ -144,8 +147,9 @@ std::vector<Ref<VelmoraFlowPiece>> CurrencyPanelHandler::Burst(const VelmoraFlow
     return pieces;
 }
 
-void CurrencyPanelHandler::Fly(const std::vector<Ref<VelmoraFlowPiece>>& pieces, const VelmoraFlowPieceSettings& settings,
-                               Vec2 targetPos, std::function<void()> isComplete) {
+void CurrencyPanelHandler::Fly(const std::vector<Ref<VelmoraFlowPiece>>& pieces,
+                               const VelmoraFlowPieceSettings& settings, Vec2 targetPos,
+                               std::function<void()> isComplete) {
     // The pieces may outlive the counter.
     const auto arrive = [counter = Ref<CurrencyPanelHandler>(this), arrived = std::make_shared<std::size_t>(0),
                          count = pieces.size(), isComplete = std::move(isComplete)] {

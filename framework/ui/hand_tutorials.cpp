@@ -147,8 +147,8 @@ void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst) {
     if (!ResetHand()) return;
     SceneObject& hand = handImage->Object();
     PlayPressCycle(isFirst, RandomPosition(),
-                   {tween::Scale(hand, kPressedScale * scale, kPressTime), tween::ShakeRotation(hand, duration, kHoldWobble),
-                    tween::Scale(hand, scale, kPressTime)});
+                   {tween::Scale(hand, kPressedScale * scale, kPressTime),
+                    tween::ShakeRotation(hand, duration, kHoldWobble), tween::Scale(hand, scale, kPressTime)});
 }
 
 void SlideHandTutorial::SetDefaults() {
@@ -181,7 +181,8 @@ void SlideHandTutorial::PlayBackAndForth(const Tween& slide) {
 
 void SlideHandTutorial::PlayOneWay(const Tween& slide) {
     SceneObject& container = handContainer->Object();
-    const Tween cycle = NewCycle().Append(tween::Scale(container, scale, 0)).Append(tween::Fade(*handImage, 1, kFadeTime));
+    const Tween cycle =
+        NewCycle().Append(tween::Scale(container, scale, 0)).Append(tween::Fade(*handImage, 1, kFadeTime));
     if (textArea) cycle.Join(tween::Scale(textArea->Object(), 1, kFadeTime).SetEase(ease));
     if (HasTapAnimation) cycle.Append(tween::Scale(container, kPressedScale * scale, kPressTime));
     cycle.Append(slide).Append(tween::Fade(*handImage, 0, kFadeTime).SetDelay(kSlideEndPause));

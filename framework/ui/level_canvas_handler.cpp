@@ -75,12 +75,12 @@ void LevelCanvasHandler::OnGameStateChanged(GameState gameState) {
 }
 
 void LevelCanvasHandler::OnLevelStart(int, ILevelHandler& levelHandler) {
-    if (const LevelBase* level = levelHandler.GetLevel()) TryShowHeaderText(level->headerText);
+    if (const LevelBase* level = levelHandler.Level()) TryShowHeaderText(level->headerText);
 }
 
 void LevelCanvasHandler::OnMiniGameStart(int, IMiniGameHandler& miniGameHandler) {
     TryHideHeaderText();
-    if (const MiniGameBase* miniGame = miniGameHandler.GetMiniGame()) TryShowHeaderText(miniGame->headerText);
+    if (const MiniGameBase* miniGame = miniGameHandler.MiniGame()) TryShowHeaderText(miniGame->headerText);
 }
 
 }  // namespace VelmoraGames

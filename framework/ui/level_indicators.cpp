@@ -23,15 +23,13 @@ const LevelBase* CurrentLevel() {
 void LevelIndicatorHandler::AtFirstFrame() {
     const auto* levels = Velmora::GetService<LevelService>();
     if (levelText && levels != nullptr) {
-        levelText->text = title + " " + std::to_string(std::int64_t{levels->CurrentLevelNumber()} + 1);
+        levelText->text = title + " " + std::to_string(std::int64_t{levels->GetCurrentLevelNumber()} + 1);
     }
 }
 
 void StepItemImage::SetState(StepState stepState) {
     switch (stepState) {
-        case StepState::InComplete:
-            SetColor(inCompleteColor, kStepChangeTime);
-            break;
+        case StepState::InComplete: SetColor(inCompleteColor, kStepChangeTime); break;
         case StepState::Playing:
             SetColor(currentColor, kStepChangeTime);
             // A punch that began during another would come to rest at the wrong size.
@@ -39,9 +37,7 @@ void StepItemImage::SetState(StepState stepState) {
                 punch = tween::PunchScale(Object(), Vec3(kStepPunch), kStepChangeTime).SetEase(Ease::InOutSine);
             }
             break;
-        case StepState::Complete:
-            SetColor(completeColor, kStepChangeTime);
-            break;
+        case StepState::Complete: SetColor(completeColor, kStepChangeTime); break;
     }
     CurrentState = stepState;
 }

@@ -6,7 +6,7 @@
 namespace VelmoraGames {
 
 void LoadingPanel::WhenEnabled() {
-    const VelmoraSettings* settings = Velmora::Settings();
+    const VelmoraSettings* settings = Velmora::GetSettings();
     if (settings == nullptr) return;
     if (loadingImage) loadingImage->sprite = settings->loadingSprite;
     if (coloredLoadingImage) {

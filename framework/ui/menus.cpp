@@ -58,7 +58,7 @@ void GamePlayMenu::EnableObjects() {
 float GameWonMenu::GetGoldToBeEarned() const {
     const auto* settings = Velmora::GetGameSettings();
     const auto* levels = Velmora::GetService<LevelService>();
-    return settings != nullptr && levels != nullptr ? settings->GetGoldToBeEarned(levels->CurrentLevelNumber()) : 0;
+    return settings != nullptr && levels != nullptr ? settings->GetGoldToBeEarned(levels->GetCurrentLevelNumber()) : 0;
 }
 
 void GameWonMenu::Initialize() {

@@ -24,12 +24,14 @@ const std::map<std::string_view, std::string_view> Emojis{
 };
 
 const std::map<std::string_view, std::string_view> Colors{
-    {"red", "#FF0000"},     {"yellow", "#FFEB04"},    {"green", "#00FF00"},      {"blue", "#0000FF"},  {"cyan", "#00FFFF"},
-    {"magenta", "#FF00FF"}, {"orange", "#FFA500"},    {"olive", "#808000"},      {"purple", "#800080"},
-    {"darkred", "#8B0000"}, {"darkgreen", "#006400"}, {"darkorange", "#FF8C00"}, {"gold", "#FFD700"},
+    {"red", "#FF0000"},    {"yellow", "#FFEB04"},  {"green", "#00FF00"},     {"blue", "#0000FF"},
+    {"cyan", "#00FFFF"},   {"magenta", "#FF00FF"}, {"orange", "#FFA500"},    {"olive", "#808000"},
+    {"purple", "#800080"}, {"darkred", "#8B0000"}, {"darkgreen", "#006400"}, {"darkorange", "#FF8C00"},
+    {"gold", "#FFD700"},
 };
 
-constexpr std::array<std::string_view, 6> RainBowColors{"#FF0000", "#FFA500", "#FFEB04", "#00FF00", "#0000FF", "#8B00FF"};
+constexpr std::array<std::string_view, 6> RainBowColors{"#FF0000", "#FFA500", "#FFEB04",
+                                                        "#00FF00", "#0000FF", "#8B00FF"};
 
 std::vector<std::string_view> PartsOf(std::string_view segment) {
     std::vector<std::string_view> parts;
