@@ -15,6 +15,8 @@ constexpr float kArrivalMargin = 0.05f;
 constexpr float kFinalApproach = 1;
 /// A slower agent is only being jostled, and does not turn.
 constexpr float kSlowestTurningSpeed = 0.1f;
+/// Agents whose ways survive a rebuild look for better ones in turns, spread over this many frames.
+constexpr int kReconsideringFrames = 8;
 
 }  // namespace
 
@@ -71,9 +73,13 @@ bool NavAgent::Settle() {
     const bool wasMoved = updatePosition && Position() != objectPosition;
     if (surface && surfaceVersion == mesh.Version() && !wasMoved) return route != nullptr;
 
+    surface = current;
+    surfaceVersion = mesh.Version();
+    if (route && !wasMoved && route->TryKeep()) return true;
+
     const auto footing = mesh.Footing(route && !wasMoved ? route->Here().position : Position());
     if (!footing) {
-        LeaveSurface();
+        LeaveGround();
     } else if (route) {
         route->Reset(*footing);
         current->crowd->Place(member, *footing);
@@ -81,22 +87,25 @@ bool NavAgent::Settle() {
         route = std::make_unique<Route>(mesh, *footing);
         member = current->crowd->Add(*footing);
     }
-    surface = current;
-    surfaceVersion = mesh.Version();
     objectPosition = Position();
     if (route && destination) route->LeadTo(*destination);
     return route != nullptr;
 }
 
-void NavAgent::LeaveSurface() {
+void NavAgent::LeaveGround() {
     if (surface && route) surface->crowd->Remove(member);
     route.reset();
+}
+
+void NavAgent::LeaveSurface() {
+    LeaveGround();
     surface = nullptr;
 }
 
 void NavAgent::Steer(float seconds) {
     // The route outlives `ResetPath` until here, so setting the same destination again within a frame costs nothing.
     if (!destination) route->Reset(route->Here());
+    if ((FrameCount() + member) % kReconsideringFrames == 0) route->Reconsider();
 
     Intent intent{.acceleration = acceleration, .radius = radius};
     if (const float gap = route->Length() - stoppingDistance; gap > 0) {

@@ -55,6 +55,7 @@ private:
     /// Catches up with a new or rebuilt surface, and with an object that something else has moved. Answers whether the
     /// agent has ground under it.
     bool Settle();
+    void LeaveGround();
     void LeaveSurface();
     void Steer(float seconds);
     void FollowCrowd(float seconds);

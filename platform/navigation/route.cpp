@@ -38,6 +38,7 @@ NavPoint Route::Here() const {
 void Route::Reset(NavPoint start) {
     corridor.reset(start.polygon, glm::value_ptr(start.position));
     lastDestination.reset();
+    wasKept = false;
     length = 0;
     heading = Vec3(0);
 }
@@ -68,15 +69,31 @@ void Route::SlideTo(Vec3 position) {
     // From a polygon beside the way, Detour leads back to where the way was left. Someone walking along a tile's edge
     // would leave it there again and again.
     const bool hasStrayed = corridor.getFirstPoly() != before.polygon && corridor.getPathCount() >= polygonsBefore;
-    if (hasStrayed) Search({corridor.getLastPoly(), glm::make_vec3(corridor.getTarget())});
+    if (hasStrayed) Search(Goal());
     Survey(hasStrayed ? kShortCutsAfterSearch : 1);
+}
+
+bool Route::TryKeep() {
+    wasKept = lastDestination && corridor.isValid(kMaxPolygons, &mesh.Query(), &mesh.AnyGround()) &&
+              AreWithin(mesh.NearestReachable(Here().polygon, *lastDestination).position, Goal().position, kSamePoint);
+    return wasKept;
+}
+
+void Route::Reconsider() {
+    if (!wasKept) return;
+    Search(Goal());
+    Survey(kShortCutsAfterSearch);
+}
+
+NavPoint Route::Goal() const {
+    return {corridor.getLastPoly(), glm::make_vec3(corridor.getTarget())};
 }
 
 bool Route::TryNudgeGoal(NavPoint goal) {
     if (!AreWithin(goal.position, searchedGoal, kMaxGoalDrift)) return false;
     const LibraryScope timed;
     corridor.moveTargetPosition(glm::value_ptr(goal.position), &mesh.Query(), &mesh.AnyGround());
-    return AreWithin(glm::make_vec3(corridor.getTarget()), goal.position, kSamePoint);
+    return AreWithin(Goal().position, goal.position, kSamePoint);
 }
 
 void Route::Search(NavPoint goal) {
@@ -87,6 +104,7 @@ void Route::Search(NavPoint goal) {
                           &mesh.AnyGround(), polygons.data(), &count, polygons.size());
     if (count > 0) corridor.setCorridor(glm::value_ptr(goal.position), polygons.data(), count);
     searchedGoal = goal.position;
+    wasKept = false;
 }
 
 void Route::Survey(int shortCuts) {

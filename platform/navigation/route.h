@@ -24,8 +24,14 @@ public:
     /// Moves toward `position` as far as the surface's edges allow.
     void SlideTo(Vec3 position);
 
+    /// After a rebuild: keeps the way if it is unbroken and still ends at the right goal, and says whether it did.
+    bool TryKeep();
+    /// Looks for a shorter way, if this one has been kept through a rebuild.
+    void Reconsider();
+
 private:
     bool TryNudgeGoal(NavPoint goal);
+    NavPoint Goal() const;
     void Search(NavPoint goal);
     /// Cuts needless corners, then sets the length and the heading.
     void Survey(int shortCuts);
@@ -34,6 +40,7 @@ private:
     dtPathCorridor corridor;
     std::optional<Vec3> lastDestination;
     Vec3 searchedGoal{0};  ///< Means something only while there is a destination.
+    bool wasKept = false;
     float length = 0;
     Vec3 heading{0};
 };

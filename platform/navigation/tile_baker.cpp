@@ -77,8 +77,7 @@ public:
 
     bool MakePolygons() {
         rcContourSet contours;
-        return rcBuildDistanceField(&context, open) &&
-               rcBuildRegions(&context, open, border, kSmallestPocket, kSmallestUnmergedRegion) &&
+        return rcBuildRegionsMonotone(&context, open, border, kSmallestPocket, kSmallestUnmergedRegion) &&
                rcBuildContours(&context, open, kEdgeError, 0, contours) &&
                (contours.nconts == 0 || rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, polygons));
     }

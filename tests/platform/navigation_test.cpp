@@ -184,6 +184,21 @@ TEST_F(NavigationTest, AnAgentKeepsItsDestinationAsTheWayClosesAndOpens) {
     EXPECT_LE(FlatDistance(agent.Position(), {0, 0, 5}), 0.1f);
 }
 
+TEST_F(NavigationTest, AShortCutThatOpensAwayFromThePathIsTaken) {
+    AddWall({-21.5f, 0, -20}, {37, 1, 1});
+    AddWall({21.5f, 0, -20}, {37, 1, 1});
+    SceneObject& gate = AddWall({0, 0, -20}, {6, 1, 1});
+    surface->Build();
+    NavAgent& agent = AddAgent({0, 0, -38});
+    agent.SetDestination({0, 0, -3});
+    EXPECT_GT(agent.RemainingDistance(), 80);
+
+    gate.SetActive(false);
+    surface->Build();
+    Run(0.2);
+    EXPECT_LT(agent.RemainingDistance(), 36);
+}
+
 TEST_F(NavigationTest, AMovingTargetIsFollowedRoundAWall) {
     NavAgent& agent = AddAgent({8, 0, 10});
     Vec3 target{8, 0, 8};
