@@ -1,0 +1,147 @@
+#include "content/ui/decor.h"
+#include "content/ui/panel_templates.h"
+#include "content/ui/screens.h"
+#include "framework/core/game_service.h"
+#include "framework/core/settings.h"
+#include "framework/ui/canvas_camera_handler.h"
+#include "framework/ui/currency_panel.h"
+#include "framework/ui/menus.h"
+
+using namespace platform;
+using namespace VelmoraGames;
+
+namespace content {
+
+using namespace ui;
+
+namespace {
+
+/// Long enough for the level to load and hear the start, without which it shows no header text.
+constexpr float kAutoStartDelay = 1;
+constexpr float kTopRowY = -82;
+// The scoreboard lies between an ending's title and its buttons.
+constexpr float kEndingTitleY = 465;
+constexpr float kEndingButtonsY = -500;
+
+template <class Service>
+Service& AddServiceCanvas(SceneObject& scene, std::string name, Order order) {
+    SceneObject& root = AddScreenCanvas(scene, std::move(name), order);
+    root.Add<CanvasCameraHandler>();
+    return root.Add<Service>();
+}
+
+void AddSettingsControl(SceneObject& parent, HomeMenu& home) {
+    auto& button =
+        AddButton(parent, "", {{90, kTopRowY}, {120, 120}, anchor::kTopLeft}, palette::kBlue, "icons/settings");
+    BindPress(&button, &home, &HomeMenu::SettingsButtonClicked);
+}
+
+HomeMenu& AddHomeMenu(SceneObject& menus) {
+    auto& home = AddFadingPanel<HomeMenu>(menus.AddChild("Home Menu"));
+    SceneObject& root = home.Object();
+    home.autoStartDelay = kAutoStartDelay;
+    home.backgroundButton = AddBackgroundButton(root);
+    SceneObject& title = AddPoppingRect(home, "Title", {{0, 380}});
+    AddRays(title, {.size = {1400, 1400}}, Color(Vec3(palette::kBlue), 0.7f));
+    AddImage(title, "logo", {.size = {540, 540}});
+    AddGameTitle(title, {0, -470});
+    home.playButton = AddButton(root, "PLAY", {{0, -560}, {560, 190}}, palette::kGreen, "icons/play");
+    AddSettingsControl(root, home);
+    for (DefaultButton* button : {home.backgroundButton.Get(), home.playButton.Get()}) {
+        button->OnPointerUpEvent.Add(&home, [&home] { home.Disappear(); });
+    }
+    return home;
+}
+
+CurrencyPanelHandler& AddCurrencyCounter(SceneObject& parent) {
+    const Box box{{-160, kTopRowY}, {260, 88}, anchor::kTopRight};
+    auto& counter = AddFadingPanel<CurrencyPanelHandler>(parent.AddChild("Currency Counter"), box);
+    SceneObject& pill = AddPill(counter.Object(), {.size = box.size}, palette::kShade).Object();
+    counter.currencyIcon = AddImage(pill, "icons/coin", {{24, 0}, {108, 108}, anchor::kLeft});
+    counter.currencyText = AddLabel(pill, "0", {{34, 0}, {164, 76}}, 56);
+    const VelmoraSettings* settings = Velmora::GetSettings();
+    if (settings != nullptr && !settings->currencyScriptables.empty()) {
+        counter.currencyScriptable = settings->currencyScriptables.front();
+    }
+    return counter;
+}
+
+/// Nothing but its settings control takes presses, so the rest reach the joystick.
+void AddGamePlayMenu(SceneObject& menus, HomeMenu& home) {
+    auto& menu = AddFadingPanel<GamePlayMenu>(menus.AddChild("Game Play Menu"));
+    SceneObject& controls = AddRect(menu.Object(), "Controls");
+    AddSettingsControl(controls, home);
+    menu.objects = {controls};
+    menu.panels = {AddCurrencyCounter(menu.Object())};
+}
+
+/// Its buttons work only while it stands still, so that a thumb that was reaching for the joystick decides nothing.
+template <class Menu>
+Menu& AddEndingMenu(SceneObject& menus, std::string name) {
+    auto& menu = AddFadingPanel<Menu>(menus.AddChild(std::move(name)));
+    AddShade(menu.Object());
+    menu.OnPreAppear.Add(&menu, [&menu] { menu.SetInteractable(false); });
+    menu.OnPostAppear.Add(&menu, [&menu] { menu.SetInteractable(true); });
+    menu.OnPreDisappear.Add(&menu, [&menu] { menu.SetInteractable(false); });
+    return menu;
+}
+
+GameFailMenu& AddFailMenu(SceneObject& menus) {
+    auto& menu = AddEndingMenu<GameFailMenu>(menus, "Game Fail Menu");
+    SceneObject& title = AddPoppingRect(menu, "Title", {{0, kEndingTitleY}});
+    AddImage(title, "icons/broken_heart", {{0, 235}, {280, 280}});
+    AddRibbon(title, "DEFEATED", Vec2(0), 900, palette::kRed);
+
+    SceneObject& buttons =
+        AddRow(AddPoppingRect(menu, "Buttons", {{0, kEndingButtonsY}}), "Row", {.size = {1000, 160}}, 30);
+    menu.retryButton = AddButton(buttons, "RETRY", {.size = {460, 160}}, palette::kOrange, "icons/retry");
+    menu.reviveButton = AddButton(buttons, "REVIVE", {.size = {460, 160}}, palette::kGreen, "icons/heart");
+    // A finished game cannot go on.
+    menu.OnPreAppear.Add(&menu, [&menu] {
+        const auto* game = Velmora::GetService<GameService>();
+        menu.reviveButton->SetActive(game != nullptr && !game->IsGameFinished);
+    });
+    return menu;
+}
+
+void AddWonMenu(SceneObject& menus, GameFailMenu& failMenu) {
+    auto& menu = AddEndingMenu<GameWonMenu>(menus, "Game Won Menu");
+    SceneObject& title = AddPoppingRect(menu, "Title", {{0, kEndingTitleY}});
+    AddRays(title, {{0, 130}, {1300, 1300}}, Color(Vec3(palette::kGold), 0.75f));
+    for (const float side : {-1.0f, 1.0f}) {
+        AddImage(title, "icons/star", {{side * 230, 185}, {200, 200}})
+            .Object()
+            .SetLocalRotation(Euler({0, 0, side * -18}));
+    }
+    AddImage(title, "icons/star", {{0, 240}, {280, 280}});
+    AddRibbon(title, "VICTORY!", Vec2(0), 900, palette::kBlue);
+
+    SceneObject& buttons = AddPoppingRect(menu, "Buttons", {{0, kEndingButtonsY}});
+    menu.priceButton = AddButton(buttons, "NEXT LEVEL", {.size = {700, 170}}, palette::kGreen, "icons/play");
+    // The menu service leaves a menu that is still appearing.
+    menu.OnPreAppear.Add(&failMenu, [&failMenu] {
+        if (failMenu.IsAppearing()) failMenu.Disappear();
+    });
+}
+
+}  // namespace
+
+void AddGameUI(SceneObject& scene) {
+    SceneObject& menus = AddServiceCanvas<MenuService>(scene, "Menus", Order::Menus).Object();
+    AddGamePlayMenu(menus, AddHomeMenu(menus));
+    AddWonMenu(menus, AddFailMenu(menus));
+
+    AddServiceCanvas<TutorialService>(scene, "Tutorials", Order::Tutorials).handTutorialTemplates = TutorialTemplates();
+    AddServiceCanvas<FeedbackService>(scene, "Feedback", Order::Feedback).feedbackTemplates = FeedbackTemplates();
+    AddServiceCanvas<PopupService>(scene, "Popups", Order::Popups).popupTemplates = PopupTemplates();
+}
+
+Template<VelmoraFlowPiece> FlowPieceTemplate(const Sprite* icon) {
+    return {"Flow Piece", [icon](SceneObject& root) -> VelmoraFlowPiece& {
+                Place(root, {.size = {90, 90}});
+                root.Add<Image>().sprite = icon;
+                return root.Add<VelmoraFlowPiece>();
+            }};
+}
+
+}  // namespace content
