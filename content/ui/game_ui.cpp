@@ -86,7 +86,7 @@ Menu& AddEndingMenu(SceneObject& menus, std::string name) {
     return menu;
 }
 
-GameFailMenu& AddFailMenu(SceneObject& menus) {
+void AddFailMenu(SceneObject& menus) {
     auto& menu = AddEndingMenu<GameFailMenu>(menus, "Game Fail Menu");
     SceneObject& title = AddPoppingRect(menu, "Title", {{0, kEndingTitleY}});
     AddImage(title, "icons/broken_heart", {{0, 235}, {280, 280}});
@@ -101,10 +101,9 @@ GameFailMenu& AddFailMenu(SceneObject& menus) {
         const auto* game = Velmora::GetService<GameService>();
         menu.reviveButton->SetActive(game != nullptr && !game->IsGameFinished);
     });
-    return menu;
 }
 
-void AddWonMenu(SceneObject& menus, GameFailMenu& failMenu) {
+void AddWonMenu(SceneObject& menus) {
     auto& menu = AddEndingMenu<GameWonMenu>(menus, "Game Won Menu");
     SceneObject& title = AddPoppingRect(menu, "Title", {{0, kEndingTitleY}});
     AddRays(title, {{0, 130}, {1300, 1300}}, Color(Vec3(palette::kGold), 0.75f));
@@ -118,10 +117,6 @@ void AddWonMenu(SceneObject& menus, GameFailMenu& failMenu) {
 
     SceneObject& buttons = AddPoppingRect(menu, "Buttons", {{0, kEndingButtonsY}});
     menu.priceButton = AddButton(buttons, "NEXT LEVEL", {.size = {700, 170}}, palette::kGreen, "icons/play");
-    // The menu service leaves a menu that is still appearing.
-    menu.OnPreAppear.Add(&failMenu, [&failMenu] {
-        if (failMenu.IsAppearing()) failMenu.Disappear();
-    });
 }
 
 }  // namespace
@@ -129,7 +124,8 @@ void AddWonMenu(SceneObject& menus, GameFailMenu& failMenu) {
 void AddGameUI(SceneObject& scene) {
     SceneObject& menus = AddServiceCanvas<MenuService>(scene, "Menus", Order::Menus).Object();
     AddGamePlayMenu(menus, AddHomeMenu(menus));
-    AddWonMenu(menus, AddFailMenu(menus));
+    AddFailMenu(menus);
+    AddWonMenu(menus);
 
     AddServiceCanvas<TutorialService>(scene, "Tutorials", Order::Tutorials).handTutorialTemplates = TutorialTemplates();
     AddServiceCanvas<FeedbackService>(scene, "Feedback", Order::Feedback).feedbackTemplates = FeedbackTemplates();
