@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/ai/fsm.h"
+#include "game/characters/character_kinds.h"
+
+/// Walks a helper tank to a post of its room, from where it fires at whatever comes in range.
+class HelperFSMController final : public FSMControllerOf<Helper> {
+private:
+    void CreateFSM() override;
+};

@@ -1,0 +1,110 @@
+#include "game/arena/throwable_object.h"
+
+#include "game/arena/room.h"
+#include "game/arena/throw_controllers.h"
+#include "game/characters/health.h"
+#include "game/characters/weapon_controllers.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kSpawnTime = 0.25f;
+constexpr float kResetHalfTime = 0.3f;
+constexpr float kSlamEffectTime = 1;
+const Shake kFlightShake{.strength = Vec3(1), .vibrato = 3, .randomness = 90};
+
+}  // namespace
+
+void ThrowableObject::WhenCreated() {
+    ThrowableHealth = GetComponent<::ThrowableHealth>()->Init(*this);
+    rigidBody = GetComponent<RigidBody>();
+    variantRestPosition = ThrowableHealth->Variant->LocalPosition();
+}
+
+void ThrowableObject::WhenDisabled() {
+    // It can be broken at any moment, and nothing that it was doing may reach into its next life.
+    tween::Stop(Object());
+    tween::Stop(*ThrowableHealth->Variant);
+    ThrowableHealth->Variant->SetLocalPosition(variantRestPosition);
+    SetKinematic(true);
+    IsInteractable = IsThrowable = false;
+}
+
+void ThrowableObject::SetKinematic(bool isKinematic) {
+    rigidBody->isKinematic = isKinematic;
+    rigidBody->useGravity = !isKinematic;
+}
+
+void ThrowableObject::OnSpawn(const SceneObject& spawnPoint) {
+    Object().SetParent(nullptr);
+    Object().SetLocalPose({spawnPoint.Position(), spawnPoint.Rotation(), Vec3(0)});
+    GrowUntilReady(kSpawnTime, Ease::OutBounce);
+}
+
+void ThrowableObject::GrowUntilReady(float seconds, Ease ease) {
+    tween::Scale(Object(), 1, seconds).SetEase(ease).OnComplete(this, [this] { IsInteractable = IsThrowable = true; });
+}
+
+void ThrowableObject::WhenTriggerEntered(Collider& other) {
+    auto* thrower = other.GetComponent<IThrower>();
+    if (thrower == nullptr || !thrower->CanTakeThrowable) return;
+    if (thrower->CharacterThrowController->HasCurrentThrowable() || !IsInteractable) return;
+    auto* weapons = other.GetComponent<CharacterWeaponController>();
+    if (weapons == nullptr || weapons->HasCurrentTarget()) return;
+
+    weapons->DisableCurrentWeapon();
+    currentThrower = thrower;
+    Interact(weapons->GetCharacterBase());
+}
+
+void ThrowableObject::Interact(CharacterBase* /*characterBase*/) {
+    if (!currentThrower) return;
+    SetKinematic(true);
+    startPos = Object().LocalPosition();
+    startRotation = Object().LocalRotation();
+    startParent = Object().Parent();
+    IsInteractable = false;
+    currentThrower->CharacterThrowController->GetThrowableObject(*this);
+    OnGet.Raise(*this);
+}
+
+void ThrowableObject::Throw(const SceneObject& target, float throwRadius) {
+    if (!IsThrowable) return;
+    OnThrow.Raise(*this);
+    SetKinematic(false);
+    Object().SetParent(nullptr);
+
+    const float distance = glm::distance(Position(), target.Position());
+    const float flightTime = throwRadius != 0 ? Clamp01(distance / (2 * throwRadius)) : 0;
+    tween::Sequence(Object())
+        .Append(tween::Move(Object(), LandingPoint(target), flightTime)
+                    .SetEase(Ease::Linear)
+                    .OnComplete(this, [this] { Land(); }))
+        .Join(tween::Rotate(Object(), target.Rotation(), flightTime).SetEase(Ease::Linear))
+        .Join(tween::ShakePosition(*ThrowableHealth->Variant, flightTime, kFlightShake));
+    IsThrowable = false;
+}
+
+Vec3 ThrowableObject::LandingPoint(const SceneObject& slot) const {
+    if (ColumnsOf(SnapSize) == 1) return slot.Position();
+    const RoomBase* room =
+        currentThrower ? currentThrower->CharacterThrowController->GetCharacterBase()->CharactersRoom.Get() : nullptr;
+    const bool isMirrored = room != nullptr && room->IsReverse;
+    return slot.Position() + kRight * (isMirrored ? -kColumnSpacing / 2 : kColumnSpacing / 2);
+}
+
+void ThrowableObject::Land() {
+    SetKinematic(true);
+    PlayEffect(objectSlamParticle, Position(), kSlamEffectTime);
+    OnLand.Raise();
+}
+
+void ThrowableObject::ResetThrowable() {
+    SetKinematic(true);
+    tween::Scale(Object(), 0, kResetHalfTime).SetEase(Ease::OutExpo).OnComplete(this, [this] {
+        Object().SetParent(startParent);
+        Object().SetLocalPose({startPos, startRotation, Vec3(0)});
+        GrowUntilReady(kResetHalfTime, Ease::OutExpo);
+    });
+}

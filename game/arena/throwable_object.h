@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/arena/interactable.h"
+#include "game/arena/snap_size.h"
+#include "game/arena/thrower.h"
+#include "game/flourishes.h"
+#include "platform/physics/collider.h"
+
+class ThrowableHealth;
+
+/// Something that can be thrown to a place.
+class IThrowable {
+public:
+    virtual ~IThrowable() = default;
+
+    bool IsThrowable = false;
+
+    virtual void Throw(const platform::SceneObject& target, float throwRadius) = 0;
+};
+
+/// A block: it waits at a spawn point, is carried, flies to its slot, and stays there until it is broken.
+class ThrowableObject final : public platform::Component, public IInteractable, public IThrowable {
+public:
+    ::SnapSize SnapSize = ::SnapSize::OneXOne;
+    EffectTemplate objectSlamParticle;
+    bool SetLocalPosToZero = true;  ///< Off, it is carried `YOffset` above the carry point.
+    float YOffset = -0.5f;
+    platform::SceneObject* Canvas = nullptr;  ///< Where the tutorial points.
+    ::ThrowableHealth* ThrowableHealth = nullptr;
+
+    platform::Event<ThrowableObject&> OnGet;
+    platform::Event<ThrowableObject&> OnThrow;
+    platform::Event<> OnLand;
+
+    void SetKinematic(bool isKinematic);
+    void OnSpawn(const platform::SceneObject& spawnPoint);
+    void OnDespawn() {}
+    /// Goes into the hands of the thrower that touched it last.
+    void Interact(CharacterBase* characterBase) override;
+    void Throw(const platform::SceneObject& target, float throwRadius) override;
+    /// Goes back to where it was picked up.
+    void ResetThrowable();
+
+private:
+    void WhenCreated() override;
+    void AtFirstFrame() override { SetKinematic(true); }
+    void WhenDisabled() override;
+    void WhenTriggerEntered(platform::Collider& other) override;
+
+    void GrowUntilReady(float seconds, platform::Ease ease);
+    platform::Vec3 LandingPoint(const platform::SceneObject& slot) const;
+    void Land();
+
+    platform::RigidBody* rigidBody = nullptr;
+    platform::Vec3 variantRestPosition{0};
+    platform::Ref<IThrower> currentThrower;
+    platform::Vec3 startPos{0};
+    platform::Quat startRotation = platform::kNoRotation;
+    platform::Ref<platform::SceneObject> startParent;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/hud/tutorial_manager.h"
+
+class BuildableObjectBase;
+class CharacterBase;
+class ThrowableObject;
+
+/// Points at the player's reserved room, and ends when the player claims any.
+class ChooseRoomTutorial final : public TutorialBase {
+public:
+    void StartTutorial() override;
+    void CompleteTutorial() override;
+
+private:
+    void HandleOnEnteredEmptyRoom(CharacterBase& character);
+};
+
+/// Points at a block, and ends when that one is picked up.
+class GetThrowableTutorial final : public TutorialBase {
+public:
+    void StartTutorial() override;
+    void CompleteTutorial() override;
+
+private:
+    void PointAtBlock();
+    void HandleOnGet(ThrowableObject& block);
+};
+
+/// Points at the door, and throws for the player once it is near enough.
+class ThrowTutorial final : public TutorialBase {
+public:
+    void StartTutorial() override;
+    void CompleteTutorial() override;
+
+private:
+    void EachFrame() override;
+
+    bool isActiveTutorial = false;
+};
+
+/// Points at the first build spot while the player can afford it, and ends when it is built.
+class BuildTutorial final : public TutorialBase {
+public:
+    void StartTutorial() override;
+    void CompleteTutorial() override;
+
+private:
+    void EachFrame() override;
+
+    platform::Ref<BuildableObjectBase> buildableObject;  ///< Set while the step runs.
+};
