@@ -1,12 +1,14 @@
 #include "platform/engine.h"
 
 #include "platform/device/key_value_store.h"
+#include "platform/graphics/camera.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
 #include "platform/time/scheduler.h"
+#include "platform/tween/timeline.h"
 #include "platform/ui/ui_rect.h"
 
 namespace platform {
@@ -38,6 +40,9 @@ void Engine::Step(double realSeconds) {
     Get<Lifecycle>().RunEachFrame();
     Get<Scheduler>().ResumeDue();
     NavAgent::StepAll();
+    Get<TweenPlayer>().Advance();
+
+    Camera::AdvanceAll();
 
     Get<Scheduler>().ResumeAtEndOfFrame();
     Get<Lifecycle>().DestroyDoomed();

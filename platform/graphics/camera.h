@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class VirtualCamera;
+
 /// A point of view. The host draws the world through the main camera, and then the UI of the cameras on its stack.
 class Camera final : public Rostered<Camera> {
 public:
@@ -29,6 +31,23 @@ public:
     /// Pixels from the bottom left in x and y, and the depth in z. A point behind the camera has a negative depth
     /// and is mirrored through the screen's centre, as a projection makes it.
     Vec3 WorldToScreenPoint(Vec3 point) const;
+
+    /// The camera phase of a frame: set-ups follow their targets, and cameras the live set-up.
+    static void AdvanceAll();
+
+private:
+    /// A place and a lens.
+    struct Shot {
+        Vec3 position{0};
+        Quat rotation = kNoRotation;
+        float fieldOfView = 0;
+    };
+
+    void Follow(VirtualCamera& setUp);
+
+    Ref<VirtualCamera> live;
+    Shot blendStart;
+    float blendTimeLeft = 0;
 };
 
 /// A camera set-up: a place and a lens. Of those that run, the one enabled last is live.
@@ -40,6 +59,16 @@ public:
     Vec3 followOffset{0};
     /// Game seconds in which it closes most of the gap; a new target is taken up at once.
     float followLag = 0.2f;
+
+private:
+    friend class Camera;
+
+    void WhenEnabled() override;
+    void Trail();
+
+    Ref<SceneObject> followed;
+    Vec3 trailingPosition{0};
+    Vec3 jolt{0};  ///< How far something else, such as a shake, has moved the trailing object in this frame.
 };
 
 /// The one light. Without one, the host uses these defaults.

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Timeline;
+
 enum class LoopType { Restart, Yoyo };
 
 inline constexpr int kLoopForever = -1;
@@ -21,6 +23,7 @@ inline constexpr int kLoopForever = -1;
 class Tween {
 public:
     Tween() = default;
+    explicit Tween(std::weak_ptr<Timeline> timeline) : timeline(std::move(timeline)) {}
 
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
@@ -31,7 +34,8 @@ public:
     Tween OnStart(const Tracked* owner, std::function<void()> callback) const;
     Tween OnComplete(const Tracked* owner, std::function<void()> callback) const;
 
-    // For sequences. A tween handed to one is played by it, and its own delay, ease and callbacks still hold.
+    // For sequences. A tween handed to one is played by it, and its own delay, ease and callbacks still hold. It keeps
+    // its start value from loop to loop, and cannot itself loop for ever.
 
     /// After all that the sequence holds so far.
     Tween Append(const Tween& step) const;
@@ -42,6 +46,12 @@ public:
 
     bool IsActive() const;
     void Stop() const;
+
+private:
+    template <class Change>
+    Tween Edit(Change change) const;
+
+    std::weak_ptr<Timeline> timeline;
 };
 
 /// The form of a shake: `vibrato` jolts a second, each straying up to `randomness` degrees from straight back, and
@@ -56,6 +66,9 @@ namespace tween {
 
 /// An empty sequence whose target is `owner`.
 Tween Sequence(const Tracked& owner);
+
+/// Any change: `begin` reads the start value, and returns the function that shows the change at an eased fraction.
+Tween Custom(const Tracked& target, float seconds, std::function<std::function<void(float)>()> begin);
 
 /// Calls `set` with a value that runs from what `get` gives when the tween begins, to `to`.
 Tween Value(const Tracked& target, std::function<float()> get, float to, float seconds, std::function<void(float)> set);
@@ -75,6 +88,8 @@ Tween Jump(SceneObject& object, Vec3 to, float height, int jumps, float seconds)
 /// From where the object is through world `points` on a Catmull-Rom curve, at an even pace measured with `resolution`
 /// samples between two points.
 Tween Path(SceneObject& object, std::vector<Vec3> points, float seconds, int resolution = 10);
+
+// Punches and shakes leave their object where it was, also when several overlap or one is stopped.
 
 /// Swings out by `punch` and back, dying away; `elasticity` is how far it swings past the start, from 0 to 1.
 Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
