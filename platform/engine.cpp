@@ -9,6 +9,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/scheduler.h"
 #include "platform/tween/timeline.h"
+#include "platform/ui/input.h"
 #include "platform/ui/ui_rect.h"
 
 namespace platform {
@@ -37,6 +38,7 @@ void Engine::Step(double realSeconds) {
     Get<PhysicsWorld>().Step();
 
     LayOutUI();
+    Input().Deliver();
     Get<Lifecycle>().RunEachFrame();
     Get<Scheduler>().ResumeDue();
     NavAgent::StepAll();

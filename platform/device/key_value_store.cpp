@@ -59,6 +59,8 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     Save();
     values = saveFile.emplace(file).Read();
     secondsToSave.reset();
+    // A fresh start writes its file early, so a place that cannot be written is reported before there is much to lose.
+    if (values.empty()) NoteChange();
 }
 
 void KeyValueStore::Save() {

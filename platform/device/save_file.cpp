@@ -153,7 +153,7 @@ std::error_code SaveFile::Write(const SavedValues& values) {
         if (!fs::is_regular_file(standing)) return std::make_error_code(std::errc::not_supported);
         if (isDamaged) {
             if (const std::error_code error = MoveAside(UnusedNameBeside(path))) return error;
-        } else if (access(path.c_str(), W_OK) != 0) {
+        } else if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
             return LastError();
         }
     }

@@ -1,0 +1,245 @@
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/device/key_value_store.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
+
+using namespace platform;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// While it lives, a write fails after a few bytes, even for the superuser.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit tiny{4, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit before{};
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lives, permissions bind even a test that runs as the superuser.
+class OrdinaryUser {
+public:
+    OrdinaryUser() { EXPECT_EQ(seteuid(before == 0 ? kNobody : before), 0); }
+    ~OrdinaryUser() { EXPECT_EQ(seteuid(before), 0); }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+
+    uid_t before = geteuid();
+};
+
+class StoreTest : public EngineTest {
+protected:
+    SavedValues OnDisk() const { return SaveFile(file).Read(); }
+
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+        return names;
+    }
+
+    /// The engine outlives the folder, and must have nothing left to write there.
+    void TearDown() override { Store().Open("/dev/null"); }
+
+    TempFolder folder;
+    fs::path file = folder.Path() / "save.json";
+};
+
+TEST_F(StoreTest, ValuesOutliveTheStoreAndKeepTheirTypes) {
+    const std::string awkward = "{\"a\":1}\n\\ \0 é"s;
+    file = folder.Path() / "not" / "there yet" / "save.json";
+    {
+        KeyValueStore store;
+        store.Open(file);
+        store.SetString("text", awkward);
+        store.SetInt("lowest", INT_MIN);
+        store.SetInt("highest", INT_MAX);
+        store.SetInt("zero", 0);
+        store.SetInt("deleted", 1);
+        store.DeleteKey("deleted");
+    }
+    Store().Open(file);
+    EXPECT_EQ(OnDisk(), (SavedValues{{"text", awkward}, {"lowest", INT_MIN}, {"highest", INT_MAX}, {"zero", 0}}));
+    EXPECT_EQ(Store().GetString("text"), awkward);
+    EXPECT_EQ(Store().GetInt("zero", 7), 0);
+    EXPECT_EQ(Store().GetInt("text", 7), 7);
+    EXPECT_EQ(Store().GetString("zero", "none"), "none");
+
+    Store().DeleteAll();
+    Store().Save();
+    EXPECT_THAT(OnDisk(), IsEmpty());
+    EXPECT_THAT(logWarnings, IsEmpty());
+}
+
+TEST_F(StoreTest, SavesWithinASecondThoughPausedAndChangingEveryFrame) {
+    Store().Open(file);
+    SetTimeScale(0);
+    for (int frame = 0; frame < 59; ++frame) {
+        Store().SetInt("frame", frame);
+        Step();
+    }
+    EXPECT_TRUE(OnDisk().contains("frame"));
+
+    Run(1);
+    fs::remove(file);
+    Store().SetInt("frame", 58);
+    Run(2);
+    EXPECT_FALSE(fs::exists(file)) << "nothing changed, so nothing is written";
+}
+
+TEST_F(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    const std::vector<std::string> damaged{
+        "",
+        R"({"level": 3, "mon)",
+        "\x89PNG\xFF\0\x01"s,
+        "{\"level\": 3}\0more"s,
+        "{\"level\": \"\xFF\"}",
+        "[1, 2]",
+        "3",
+        R"({"level": 3, "x": 1.5})",
+        R"({"level": 3, "x": true})",
+        R"({"level": 3, "x": null})",
+        R"({"level": 3, "x": {}})",
+        R"({"level": 2147483648})",
+        R"({"level": -2147483649})",
+        R"({"level": 18446744073709551615})",
+        R"({"level": 1e999})",
+        std::string(100'000, '['),
+        R"({"level": 3, "x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+    };
+    for (const std::string& contents : damaged) {
+        SCOPED_TRACE(contents.substr(0, 40));
+        logWarnings.clear();
+        folder.Write("save.json", contents);
+        Store().Open(file);
+        EXPECT_FALSE(Store().HasKey("level"));
+        Store().SetInt("level", 1);
+        Store().Save();
+        EXPECT_EQ(OnDisk(), (SavedValues{{"level", 1}}));
+        EXPECT_THAT(logWarnings, ElementsAre(HasSubstr("save.json.damaged-")));
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_TRUE(folder.Read("save.json.damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+    }
+}
+
+TEST_F(StoreTest, DamagedFileThatCannotBeMovedYetIsNotOverwrittenLater) {
+    folder.Write("save.json", "{broken");
+    chmod(folder.Path().c_str(), 0555);
+    {
+        const OrdinaryUser user;
+        Store().Open(file);
+        Store().SetInt("level", 1);
+        Run(1);
+    }
+    EXPECT_THAT(FileNames(), ElementsAre("save.json"));
+
+    chmod(folder.Path().c_str(), 0700);
+    Run(6);
+    EXPECT_EQ(folder.Read("save.json.damaged-1"), "{broken");
+    EXPECT_EQ(OnDisk(), (SavedValues{{"level", 1}}));
+}
+
+TEST_F(StoreTest, FullDiskIsReportedOnceAndLeavesTheOldFileUntilThereIsRoom) {
+    folder.Write("save.json", R"({"level": 3})");
+    Store().Open(file);
+    {
+        const FullDisk full;
+        Store().SetInt("level", 4);
+        Run(20);
+    }
+    EXPECT_THAT(logWarnings, ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_EQ(Store().GetInt("level"), 4);
+    EXPECT_EQ(OnDisk(), (SavedValues{{"level", 3}}));
+    EXPECT_THAT(FileNames(), ElementsAre("save.json"));
+
+    Run(6);
+    EXPECT_EQ(OnDisk(), (SavedValues{{"level", 4}}));
+}
+
+TEST_F(StoreTest, NeverReplacesWhatIsNotAPlainFile) {
+    fs::create_directory(folder.Path() / "folder");
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    folder.Write("plain", "kept");
+    for (const char* name : {"folder", "pipe", "plain/save.json"}) {
+        logWarnings.clear();
+        {
+            KeyValueStore store;
+            store.Open(folder.Path() / name);
+            store.SetInt("level", 1);
+            store.Save();
+        }
+        EXPECT_THAT(logWarnings, SizeIs(1)) << name;
+    }
+    EXPECT_THAT(FileNames(), UnorderedElementsAre("folder", "pipe", "plain"));
+    EXPECT_TRUE(fs::is_fifo(folder.Path() / "pipe"));
+}
+
+TEST_F(StoreTest, WritesThroughALinkAndSurvivesInvalidUtf8) {
+    folder.Write("elsewhere.json", R"({"level": 3})");
+    fs::create_symlink("elsewhere.json", file);
+    Store().Open(file);
+    Store().SetString("name", "a\xFFz");
+    Store().Save();
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(OnDisk(), (SavedValues{{"level", 3}, {"name", "a\uFFFDz"}}));
+}
+
+TEST_F(StoreTest, WritersKilledAtAnyMomentLeaveAWholeFile) {
+    const auto padding = [](int version) { return std::string(20'000, static_cast<char>('a' + version % 26)); };
+    const auto saveForever = [&] {
+        Store().Open(file);
+        for (int version = 1;; ++version) {
+            Store().SetInt("version", version);
+            Store().SetString("padding", padding(version));
+            Store().Save();
+        }
+    };
+    for (int round = 0; round < 30; ++round) {
+        fs::remove(file);
+        std::vector<pid_t> writers;
+        for (int i = 0; i < 2; ++i) {
+            const pid_t writer = fork();
+            if (writer == 0) saveForever();
+            if (writer > 0) writers.push_back(writer);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(170 * round));
+        for (const pid_t writer : writers) {
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
+        }
+
+        Store().Open(file);
+        ASSERT_TRUE(Store().GetString("padding") == padding(Store().GetInt("version"))) << round;
+        ASSERT_LE(FileNames().size(), 2U) << "at most one draft is left behind";
+    }
+}
+
+}  // namespace
