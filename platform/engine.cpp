@@ -41,8 +41,8 @@ void Engine::Step(double realSeconds) {
     Input().Deliver();
     Get<Lifecycle>().RunEachFrame();
     Get<Scheduler>().ResumeDue();
-    NavAgent::StepAll();
     Get<TweenPlayer>().Advance();
+    NavAgent::StepAll();
 
     Camera::AdvanceAll();
 
