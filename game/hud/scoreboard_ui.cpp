@@ -32,19 +32,15 @@ void ScoreboardUI::SetScoreboard() {
     Show([](const CharacterBase&, std::size_t row) { return std::to_string(row + 1); });
 }
 
-std::vector<CharacterBase*> ScoreboardUI::Ranking() {
+void ScoreboardUI::Show(std::string (*opponentSuffix)(const CharacterBase&, std::size_t)) {
     std::vector<CharacterBase*> ranking = CurrentMap()->Characters;
     std::ranges::stable_sort(ranking, std::greater(), &CharacterBase::DeadTime);
-    return ranking;
-}
-
-void ScoreboardUI::Show(std::string (*opponentSuffix)(const CharacterBase&, std::size_t)) {
-    const std::vector<CharacterBase*> ranking = Ranking();
     for (std::size_t row = 0; row < std::min(scoreboardElements.size(), ranking.size()); ++row) {
         const CharacterBase& character = *ranking[row];
         const std::string name =
             &character == CurrentPlayer() ? "YOU" : fmt::format("OP{}", opponentSuffix(character, row));
         scoreboardElements[row]->SetTexts(name, character.DeadTime);
+        scoreboardElements[row]->OnAssigned.Raise(character);
     }
     panel->SetActive(true);
 }

@@ -9,6 +9,8 @@ class ScoreboardElementUI final : public platform::Component {
 public:
     platform::Text* nameText = nullptr;
     platform::Text* timeText = nullptr;
+    /// Tells whose row it has become.
+    platform::Event<const CharacterBase&> OnAssigned;
 
     /// Shows the time as minutes and seconds.
     void SetTexts(const std::string& name, float time);
@@ -27,10 +29,8 @@ public:
     /// Opponents go by their row numbers.
     void SetScoreboard();
 
-    /// The longest survivor first; equal times keep the map's order.
-    static std::vector<CharacterBase*> Ranking();
-
 private:
     void AtFirstFrame() override { panel->SetActive(false); }
+    /// The longest survivor comes first; equal times keep the map's order.
     void Show(std::string (*opponentSuffix)(const CharacterBase& opponent, std::size_t row));
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/hud/match_hud.h"
+#include "content/ui/widgets.h"
+#include "platform/scene/event.h"
+
+class ScoreboardUI;
+
+/// The pieces of the match display.
+namespace content::hud {
+
+/// The callback list that answers `event`, from a new listener on `object`.
+platform::Event<>& ResponseTo(GameEvent& event, platform::SceneObject& object);
+
+/// A character's head. Returns its hood, which carries the colour.
+platform::Image& AddPortrait(platform::SceneObject& parent, const ui::Box& box, platform::Color color);
+
+/// The rows along the top: the opponents, the countdown or the boss, and the barricade.
+void AddStatusRows(platform::SceneObject& canvas, const MatchHudSetup& setup);
+/// On a canvas of its own, in front of the menus.
+ScoreboardUI& AddScoreboard(platform::SceneObject& parent, const MatchHudSetup& setup);
+/// The steps, their captions and the pointer.
+void AddTutorial(platform::SceneObject& canvas);
+
+}  // namespace content::hud
