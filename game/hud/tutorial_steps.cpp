@@ -70,6 +70,8 @@ void GetThrowableTutorial::StartTutorial() {
 void GetThrowableTutorial::PointAtBlock() {
     ThrowableObject* block = PlayersRoom().RoomThrowablesHandler->GetClosestThrowable();
     if (block == nullptr) return NextStep();
+    // It may have been picked up during the delay, and once thrown it could never be picked up again.
+    if (block == CurrentPlayer()->CharacterThrowController->CurrentThrowable()) return CompleteTutorial();
     PointAt(*block->Canvas, kThrowMarkerScale, true);
     block->OnGet.Add(this, &GetThrowableTutorial::HandleOnGet);
 }
