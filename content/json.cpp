@@ -147,14 +147,17 @@ void Json::ReadInto(platform::Vec3& target) const {
 }
 
 void Json::ReadInto(platform::Color& target) const {
-    auto text = As<std::string>();
+    target = ParseColor(As<std::string>());
+}
+
+platform::Color Json::ParseColor(std::string text) const {
     if (text.size() == 7) text += "FF";
     unsigned bits = 0;
     const char* end = text.data() + text.size();
     if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
         Fail("must be a colour, as #RRGGBB or #RRGGBBAA");
     }
-    target = platform::Rgb(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
+    return platform::Rgb(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
 }
 
 }  // namespace content

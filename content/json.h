@@ -57,6 +57,9 @@ public:
         Fail("must be one of " + known);
     }
 
+    /// The colour that `text`, a piece of this value, spells.
+    platform::Color ParseColor(std::string text) const;
+
     /// Reads a field that may be left out, in which case `target` keeps its default.
     template <class T>
     void Read(const std::string& key, T& target) const {

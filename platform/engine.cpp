@@ -1,7 +1,10 @@
 #include "platform/engine.h"
 
+#include "platform/animation/animator.h"
+#include "platform/animation/secondary_motion_bone.h"
 #include "platform/device/key_value_store.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/particles.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/lifecycle.h"
@@ -44,6 +47,10 @@ void Engine::Step(double realSeconds) {
     Get<TweenPlayer>().Advance();
     NavAgent::StepAll();
 
+    Animator::AdvanceAll();
+    SecondaryMotionBone::AdvanceAll();
+    ParticleSystem::AdvanceAll();
+    TrailRenderer::AdvanceAll();
     Camera::AdvanceAll();
 
     Get<Scheduler>().ResumeAtEndOfFrame();

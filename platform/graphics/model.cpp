@@ -1,5 +1,7 @@
 #include "platform/graphics/model.h"
 
+#include "platform/animation/animator.h"
+
 namespace platform {
 
 void Material::SetFloat(std::string_view property, float value) {
@@ -15,6 +17,7 @@ ModelRenderer& AddModel(SceneObject& object, const Model& model) {
         // The model outlives its renderers, so they share its shapes without owning them.
         if (!part.shapes.empty()) renderer.groups.push_back({child, {std::shared_ptr<void>(), &part.shapes}});
     }
+    if (model.graph) object.Add<Animator>(*model.graph).Bind();
     return renderer;
 }
 

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+struct Emitter;
 struct ParticleEffect;
 
 /// One living particle: a small primitive, placed in the world.
@@ -14,7 +15,8 @@ struct Particle {
     Shape shape;
 };
 
-/// Plays an effect where its object is. Deactivating the object clears it.
+/// Plays an effect where its object is. Deactivating the object clears it. With nothing left to show it disables itself
+/// until the next `Play`, so a spent effect costs nothing.
 class ParticleSystem final : public Rostered<ParticleSystem> {
 public:
     /// The effect outlives the system.
@@ -28,7 +30,34 @@ public:
     bool IsPlaying() const;
     bool IsStopped() const { return !IsPlaying(); }
 
+    /// Worked out at each call, so a game that nobody draws does not pay for it.
     std::span<const Particle> Particles() const;
+
+    static void AdvanceAll();
+
+private:
+    /// How a particle was launched; all the rest follows from its age.
+    struct Flight {
+        const Emitter* emitter;
+        Pose origin;  ///< The object's, at the launch. What follows is relative to it.
+        Pose start;
+        Vec3 velocity{0};
+        Vec3 spinAxis = kUp;
+        Color tint = kWhite;
+        float age = 0;
+        float life = 0;
+    };
+
+    void WhenDisabled() override;
+    void Advance();
+    void Launch(const Emitter& emitter, float heading, float age);
+    Shape ShapeOf(const Flight& flight) const;
+
+    const ParticleEffect& effect;
+    bool isPlaying = false;
+    std::vector<float> owed;  ///< For each emitter, the fraction of a particle that its stream has yet to launch.
+    std::vector<Flight> flights;
+    mutable std::vector<Particle> particles;
 };
 
 /// Draws a fading ribbon behind its object. Deactivating the object clears it.
@@ -46,6 +75,14 @@ public:
 
     /// Oldest first.
     std::span<const Point> Points() const;
+
+    static void AdvanceAll();
+
+private:
+    void WhenDisabled() override;
+    void Advance();
+
+    std::vector<Point> points;
 };
 
 }  // namespace platform

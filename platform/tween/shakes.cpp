@@ -5,7 +5,7 @@ namespace platform::tween {
 
 namespace {
 
-enum class Channel { Position, Rotation, Scale };
+enum class Aspect { Position, Rotation, Scale };
 
 /// Where a shaken object belongs. All its shakes share one, so that none takes another's offset for the place to
 /// return to.
@@ -20,12 +20,12 @@ public:
         return found != all.end() ? *found : all.emplace_back(std::make_shared<RestPose>(object));
     }
 
-    void Displace(Channel channel, Vec3 offset) {
+    void Displace(Aspect aspect, Vec3 offset) {
         AdoptOutsideChanges();
-        switch (channel) {
-            case Channel::Position: shown.position = rest.position + offset; break;
-            case Channel::Rotation: shown.rotation = rest.rotation * Euler(offset); break;
-            case Channel::Scale: shown.scale = rest.scale + offset; break;
+        switch (aspect) {
+            case Aspect::Position: shown.position = rest.position + offset; break;
+            case Aspect::Rotation: shown.rotation = rest.rotation * Euler(offset); break;
+            case Aspect::Scale: shown.scale = rest.scale + offset; break;
         }
         object->SetLocalPose(shown);
     }
@@ -49,7 +49,7 @@ private:
 };
 
 /// Leads the object from rest through the `jolts`, each weaker than the last, and back to rest.
-Tween Swing(SceneObject& object, Channel channel, float seconds, const std::vector<Vec3>& jolts) {
+Tween Swing(SceneObject& object, Aspect aspect, float seconds, const std::vector<Vec3>& jolts) {
     const auto spans = static_cast<float>(jolts.size() + 1);
     std::vector<Vec3> offsets{Vec3(0)};
     for (const Vec3& jolt : jolts) offsets.push_back(jolt * (1 - static_cast<float>(offsets.size() - 1) / spans));
@@ -60,7 +60,7 @@ Tween Swing(SceneObject& object, Channel channel, float seconds, const std::vect
             const float place = Clamp01(t) * spans;
             const std::size_t span = std::min(static_cast<std::size_t>(place), offsets.size() - 2);
             const float along = Evaluate(Ease::OutQuad, place - static_cast<float>(span));
-            rest->Displace(channel, glm::mix(offsets[span], offsets[span + 1], along));
+            rest->Displace(aspect, glm::mix(offsets[span], offsets[span + 1], along));
         };
     });
     timeline->settlesWhenStopped = true;
@@ -72,7 +72,7 @@ std::size_t JoltCount(int vibrato, float seconds) {
     return std::max(1, static_cast<int>(static_cast<float>(vibrato) * seconds) - 1);
 }
 
-Tween Jolt(SceneObject& object, Channel channel, float seconds, const Shake& shake) {
+Tween Jolt(SceneObject& object, Aspect aspect, float seconds, const Shake& shake) {
     // Directions keep to the axes that have any strength, so that a shake along one axis gets all of it.
     const Vec3 axes = glm::abs(glm::sign(shake.strength));
     Random& random = LookRandom();
@@ -83,7 +83,7 @@ Tween Jolt(SceneObject& object, Channel channel, float seconds, const Shake& sha
         direction = Direction(Vec3(0), axes * (glm::angleAxis(stray, random.OnUnitSphere()) * -direction));
         jolt = direction * shake.strength;
     }
-    return Swing(object, channel, seconds, jolts);
+    return Swing(object, aspect, seconds, jolts);
 }
 
 }  // namespace
@@ -91,19 +91,19 @@ Tween Jolt(SceneObject& object, Channel channel, float seconds, const Shake& sha
 Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato, float elasticity) {
     std::vector<Vec3> jolts(JoltCount(vibrato, seconds), punch);
     for (std::size_t i = 1; i < jolts.size(); i += 2) jolts[i] *= -Clamp01(elasticity);
-    return Swing(object, Channel::Scale, seconds, jolts);
+    return Swing(object, Aspect::Scale, seconds, jolts);
 }
 
 Tween ShakePosition(SceneObject& object, float seconds, const Shake& shake) {
-    return Jolt(object, Channel::Position, seconds, shake);
+    return Jolt(object, Aspect::Position, seconds, shake);
 }
 
 Tween ShakeRotation(SceneObject& object, float seconds, const Shake& shake) {
-    return Jolt(object, Channel::Rotation, seconds, shake);
+    return Jolt(object, Aspect::Rotation, seconds, shake);
 }
 
 Tween ShakeScale(SceneObject& object, float seconds, const Shake& shake) {
-    return Jolt(object, Channel::Scale, seconds, shake);
+    return Jolt(object, Aspect::Scale, seconds, shake);
 }
 
 }  // namespace platform::tween
