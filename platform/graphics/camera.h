@@ -74,7 +74,7 @@ private:
 /// The one light. Without one, the host uses these defaults.
 class Sunlight final : public Rostered<Sunlight> {
 public:
-    Vec3 direction = glm::normalize(Vec3(-0.45f, -1, 0.35f));
+    Vec3 direction = glm::normalize(Vec3(-0.7f, -1, 0.22f));
     Color color = Rgb(0xFFF1D6);
     Color shade = Rgb(0xA9B4E0);  ///< What is left of a colour in shadow.
 };
