@@ -82,6 +82,7 @@ public:
     void AddClip(const std::string& name, const Json& json) {
         clips.names.push_back(name);
         Clip& clip = graph.clips.emplace_back();
+        clip.name = name;
         clip.length = json["length"].As<float>();
         json.Require(clip.length > 0 && clip.length <= kLongestClip, "length",
                      "must be above 0 and at most " + std::to_string(kLongestClip));

@@ -42,6 +42,7 @@ struct Clip {
     /// `keys` are in order of time, and there is at least one. Set `length` and `isLinear` first.
     void AddTrack(int property, Channel channel, std::span<const Key> keys);
 
+    std::string name;
     float length = 1;  ///< Seconds; above zero.
     bool loops = false;
     bool isLinear = false;  ///< Whether values run straight from key to key, instead of easing.
