@@ -25,7 +25,7 @@ private:
 
 Image& AddShade(SceneObject& parent) {
     auto& shade = AddRect(parent, "Shade").Add<Image>();
-    shade.color = Color(Vec3(palette::kShade), 0.8f);
+    shade.color = Rgb(0x24136A, 0.82f);
     shade.takesInput = true;
     return shade;
 }
