@@ -1,7 +1,9 @@
+#include "content/models.h"
 #include "content/ui/decor.h"
 #include "content/ui/panel_templates.h"
 #include "framework/core/delay_method.h"
 #include "framework/ui/hand_tutorials.h"
+#include "platform/animation/animator.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -44,6 +46,7 @@ Overlay& BuildHandOverlay(SceneObject& root) {
 
 EightSlideHandTutorial& BuildFigureEight(SceneObject& root) {
     auto& overlay = BuildHandOverlay<EightSlideHandTutorial>(root);
+    overlay.handContainer->Object().Add<Animator>(*LoadModel("ui/figure_eight").graph).speed = 0;
     overlay.textArea->GetComponent<UIRect>()->SetPivot({0.5f, 3.4f});
     return overlay;
 }
