@@ -23,6 +23,7 @@ uniform float shadowLift;
 centroid out vec3 worldPosition;
 centroid out vec3 worldNormal;
 out vec3 shadowPosition;
+flat out vec3 cornerNormal;
 flat out vec4 paint;
 flat out vec2 glowAndDissolved;
 #endif
@@ -49,6 +50,7 @@ void main() {
     worldPosition = vec4(local, 1.0) * rows;
     worldNormal = normalize(facing * mat3(cross(y, z), cross(z, x), cross(x, y)));
     shadowPosition = (worldToSunClip * vec4(worldPosition + worldNormal * shadowLift, 1.0)).xyz * 0.5 + 0.5;
+    cornerNormal = worldNormal;
     paint = color;
     glowAndDissolved = taperGlowDissolved.yz;
     gl_Position = worldToClip * vec4(worldPosition, 1.0);
@@ -63,6 +65,7 @@ inline constexpr std::string_view kShapeFragmentShader = R"glsl(
 centroid in vec3 worldPosition;
 centroid in vec3 worldNormal;
 in vec3 shadowPosition;
+flat in vec3 cornerNormal;
 flat in vec4 paint;
 flat in vec2 glowAndDissolved;
 
@@ -76,8 +79,9 @@ uniform vec3 shadeColor;
 out vec4 result;
 
 const vec3 kSkyLight = vec3(0.10, 0.09, 0.05);  // Keeps the sun's warmth from dulling blues.
-const vec3 kSkyShade = vec3(0.88);
+const vec3 kSkyShade = vec3(0.90);
 const vec3 kGroundBounce = vec3(0.90, 0.78, 0.68);
+const vec3 kFill = vec3(0.27, 0.25, 0.17);
 const float kContactHeight = 0.7;
 const float kContactShade = 0.16;
 const float kGloss = 0.26;
@@ -111,15 +115,20 @@ void main() {
     float facing = dot(normal, towardSun);
     float sun = Sunshine() * smoothstep(0.0, 0.2, facing) * (0.32 + 0.82 * facing);
     vec3 shade = shadeColor * mix(kGroundBounce, kSkyShade, normal.y * 0.5 + 0.5);
+    // A fill light from the viewer keeps faces and fronts bright, and leaves the shadows on the ground alone.
+    float toward = max(dot(normal, towardEye), 0.0);
+    float upright = 1.0 - normal.y * normal.y;
+    shade += kFill * toward * upright;
     vec3 light = mix(shade, sunColor, sun) + kSkyLight * (0.6 + 0.3 * normal.y);
     float nearGround = 1.0 - min(abs(worldPosition.y) / kContactHeight, 1.0);
     light *= 1.0 - kContactShade * nearGround * nearGround * (1.0 - max(normal.y, 0.0));
 
     // Level ground has no rim, or it would pale toward the horizon.
-    float grazing = 1.0 - max(dot(normal, towardEye), 0.0);
-    float rim = kRim * grazing * grazing * grazing * (1.0 - normal.y * normal.y);
+    float grazing = 1.0 - toward;
+    float rim = kRim * grazing * grazing * grazing * upright;
     // Only what is curved has a highlight: on a flat face it would bleach the whole face.
-    float gloss = dot(fwidth(worldNormal), vec3(1.0)) > 1e-4 ? kGloss : 0.0;
+    vec3 bend = normal - cornerNormal;
+    float gloss = dot(bend, bend) > 1e-6 ? kGloss : 0.0;
     float highlight = gloss * sun * smoothstep(0.945, 0.995, dot(normal, normalize(towardSun + towardEye)));
     vec3 color = mix(paint.rgb * light + rim * shadeColor + highlight * sunColor, paint.rgb, glowAndDissolved.x);
 

@@ -29,11 +29,11 @@ constexpr int kCaptionSize = 16;
 constexpr double kLongestStep = 1.0 / 60;
 
 std::vector<Shape> FloorShapes() {
-    std::vector<Shape> shapes{{.pose = {.position = {0, -0.52f, 0}, .scale = {600, 1, 600}}, .color = Rgb(0xD9DFC8)}};
+    std::vector<Shape> shapes{{.pose = {.position = {0, -0.502f, 0}, .scale = {600, 1, 600}}, .color = Rgb(0xD9DFC8)}};
     for (int x = -kFloorReach; x < kFloorReach; ++x) {
         for (int z = -kFloorReach + (x & 1); z < kFloorReach; z += 2) {
             shapes.push_back(
-                {.pose = {.position = {x + 0.5f, -0.01f, z + 0.5f}, .scale = {1, 0.01f, 1}}, .color = Rgb(0xCFD7BD)});
+                {.pose = {.position = {x + 0.5f, 0, z + 0.5f}, .scale = {1, 0, 1}}, .color = Rgb(0xCFD7BD)});
         }
     }
     return shapes;
