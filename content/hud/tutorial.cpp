@@ -1,4 +1,6 @@
 #include "content/hud/parts.h"
+#include "game/arena/scene_level_handler.h"
+#include "game/arena/throw_controllers.h"
 #include "game/hud/tutorial_steps.h"
 #include "game/hud/unlock_indicator.h"
 #include "platform/tween/tween.h"
@@ -46,6 +48,10 @@ private:
     }
 };
 
+std::string Caption(const std::string& task, const std::string& how) {
+    return "<color=#FFD23C>" + task + "</color>\n" + how;
+}
+
 /// Says what the running step asks for, and after the last one how to throw unaided.
 class TutorialCaption final : public Component {
 public:
@@ -59,22 +65,30 @@ private:
     static constexpr float kPartingTime = 8;
 
     int ExecutionOrder() const override { return kLateOrder; }
+
     void EachFrame() override {
         const auto& manager = *GetComponent<TutorialManager>();
-        if (manager.CurrentTutorial == nullptr || manager.tutorialIndex == shownIndex) return;
-        shownIndex = manager.tutorialIndex;
-        label->text = captions[shownIndex];
-        plate->SetActive(true);
-        plate->SetLocalScale(kPoppingScale);
-        tween::Scale(*plate, 1, kPopTime).SetEase(Ease::OutBack);
-        if (shownIndex == std::ssize(manager.tutorials)) {
-            tween::Scale(*plate, 0, kPopTime).SetDelay(kPartingTime).OnComplete(this, [this] {
-                plate->SetActive(false);
-            });
+        if (manager.CurrentTutorial == nullptr) return;
+        if (manager.tutorialIndex == std::ssize(manager.tutorials)) {
+            Show(captions.back());
+            tween::Scale(*plate, 0, kPopTime).SetDelay(kPartingTime);
+            SetEnabled(false);
+        } else if (manager.IsThrowTutorial() || !CurrentPlayer()->CharacterThrowController->HasCurrentThrowable()) {
+            Show(captions[manager.tutorialIndex]);
+        } else if (manager.tutorialIndex > 0) {
+            // With a block picked up on the way, the player can neither take the marked one nor build.
+            Show(Caption("Your hands are full", "Lift your finger to let go"));
         }
     }
 
-    int shownIndex = -1;
+    void Show(const std::string& caption) {
+        if (label->text == caption) return;
+        label->text = caption;
+        plate->SetActive(true);
+        plate->SetLocalScale(kPoppingScale);
+        tween::Stop(*plate);
+        tween::Scale(*plate, 1, kPopTime).SetEase(Ease::OutBack);
+    }
 };
 
 /// Moves its object up and down for ever.
@@ -110,10 +124,6 @@ void AddPointer(SceneObject& canvas) {
     AddImage(turning, "hud/arrow", {{0, -18}, {140, 140}}).Object().Add<Bobbing>();
     pointer.unvisibleIndicator = edge.GetComponent<UIRect>();
     pointer.unvisibleRotatableIndicator = turning.GetComponent<UIRect>();
-}
-
-std::string Caption(const std::string& task, const std::string& how) {
-    return "<color=#FFD23C>" + task + "</color>\n" + how;
 }
 
 }  // namespace
