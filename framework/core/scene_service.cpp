@@ -34,6 +34,14 @@ LoadingPanel* FindOverlay() {
     return panels != nullptr ? panels->Get<LoadingPanel>() : nullptr;
 }
 
+Routine ShowOverlay() {
+    const Ref<LoadingPanel> overlay = FindOverlay();
+    if (!overlay) co_return;
+    // One that is fading out still counts as visible.
+    if (!overlay->IsVisible() || overlay->IsDisappearing()) overlay->Appear();
+    co_await Until([&overlay] { return !overlay || overlay->IsVisible(); });
+}
+
 Routine Completion(SceneOperation operation) {
     co_await Until([&operation] { return operation->isDone; });
 }
@@ -107,7 +115,7 @@ Routine SceneService::Serve(std::string scene, int slot, bool showLoading) {
 
 Routine SceneService::LoadBehindOverlay(std::string scene, int slot) {
     co_await Until([] { return FrameCount() > kStartUpFrames; });
-    co_await HoldOverlay();
+    co_await ShowOverlay();
 
     IsSceneActivated = false;
     // Never cancelled: the timer of an earlier load may release a later one.
@@ -115,7 +123,7 @@ Routine SceneService::LoadBehindOverlay(std::string scene, int slot) {
     co_await LoadIntoSlot(scene, slot);
     co_await Until([this] { return IsSceneActivated; });
 
-    ReleaseOverlay();
+    if (LoadingPanel* overlay = FindOverlay()) overlay->Disappear();
 }
 
 Routine SceneService::LoadIntoSlot(std::string scene, int slot) {
@@ -143,19 +151,6 @@ Routine SceneService::UnloadFrom(int slot) {
         activeScenes.pop_back();
         co_await Completion(unloading);
     }
-}
-
-Routine SceneService::HoldOverlay() {
-    ++overlayHolders;
-    const Ref<LoadingPanel> overlay = FindOverlay();
-    if (!overlay) co_return;
-    if (!overlay->IsVisible() || overlay->IsDisappearing()) overlay->Appear();
-    co_await Until([&overlay] { return !overlay || overlay->IsVisible(); });
-}
-
-void SceneService::ReleaseOverlay() {
-    if (--overlayHolders > 0) return;
-    if (LoadingPanel* overlay = FindOverlay()) overlay->Disappear();
 }
 
 void SceneService::HandleOnSceneLoaded(Scene& scene) {

@@ -55,8 +55,6 @@ private:
     platform::Routine LoadBehindOverlay(std::string scene, int slot);
     platform::Routine LoadIntoSlot(std::string scene, int slot);
     platform::Routine UnloadFrom(int slot);
-    platform::Routine HoldOverlay();
-    void ReleaseOverlay();
     void HandleOnSceneLoaded(platform::Scene& scene);
     void HandleOnSceneUnloaded(platform::Scene& scene);
 
@@ -67,8 +65,6 @@ private:
     std::vector<platform::SceneOperation> loadingOperations;
     /// The slots.
     std::vector<std::string> activeScenes;
-    /// The loads that need the overlay up. The last one to end takes it down.
-    int overlayHolders = 0;
 };
 
 }  // namespace VelmoraGames
