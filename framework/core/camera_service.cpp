@@ -8,6 +8,12 @@ namespace VelmoraGames {
 
 namespace {
 
+/// Searches the scenes, because a service starts before the cameras beside it are running.
+Camera* FindCamera(std::string_view tag) {
+    const std::vector<SceneObject*> tagged = Scenes().FindTagged(tag);
+    return tagged.empty() ? nullptr : tagged.back()->GetComponent<Camera>();
+}
+
 void NotifyAtEnd(const Tween& tween, const Tracked& owner, std::function<void()> isComplete) {
     if (isComplete) tween.OnComplete(&owner, std::move(isComplete));
 }
@@ -20,15 +26,12 @@ void CameraService::Initialize() {
 }
 
 Camera* CameraService::GetMainCamera() {
-    if (!mainCamera) mainCamera = Camera::Main();
+    if (!mainCamera) mainCamera = FindCamera("MainCamera");
     return mainCamera;
 }
 
 Camera* CameraService::GetUICamera() {
-    if (!uiCamera) {
-        const std::vector<SceneObject*> tagged = Scenes().FindTagged("UICamera");
-        if (!tagged.empty()) uiCamera = tagged.front()->GetComponent<Camera>();
-    }
+    if (!uiCamera) uiCamera = FindCamera("UICamera");
     return uiCamera;
 }
 

@@ -9,30 +9,40 @@ namespace {
 
 class CameraServiceTest : public EngineTest {
 protected:
+    CameraServiceTest() {
+        service.gameReadyCamera = ready;
+        rig.SetActive(true);
+    }
+
+    /// Everything on it starts together, as in a scene.
+    SceneObject& AddInactiveRig() {
+        SceneObject& object = Stage().AddChild("Cameras");
+        object.SetActive(false);
+        return object;
+    }
+
     Camera& AddCamera(const std::string& tag) {
-        SceneObject& object = Stage().AddChild(tag);
+        SceneObject& object = rig.AddChild(tag);
         object.tag = tag;
         return object.Add<Camera>();
     }
 
     VirtualCamera& AddSetUp() {
-        auto& setUp = Stage().AddChild("Set-up").Add<VirtualCamera>();
+        auto& setUp = rig.AddChild("Set-up").Add<VirtualCamera>();
         setUp.SetEnabled(false);
         return setUp;
     }
 
+    SceneObject& rig = AddInactiveRig();
     Camera& mainCamera = AddCamera("MainCamera");
     Camera& uiCamera = AddCamera("UICamera");
     VirtualCamera& ready = AddSetUp();
     VirtualCamera& play = AddSetUp();
-    CameraService& service = Spawn([this](SceneObject & object) -> auto& {
-        auto& added = object.Add<CameraService>();
-        added.gameReadyCamera = ready;
-        return added;
-    });
+    CameraService& service = rig.Add<CameraService>();
 };
 
 TEST_F(CameraServiceTest, EachOverlayCameraIsOnTheStackOnce) {
+    EXPECT_THAT(mainCamera.overlayStack, testing::ElementsAre(&uiCamera));
     Camera& other = AddCamera("Other");
     service.SetOverlayCamera();
     service.SetOverlayCamera(&other);
