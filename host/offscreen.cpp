@@ -8,24 +8,23 @@
 
 namespace host {
 
-/// An OpenGL context that has no window.
+/// An OpenGL context that has no window. The display stays open for the life of the process, since closing it unloads
+/// the driver, which then leaks its tables.
 class Offscreen::Context {
 public:
     Context() : display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
         constexpr std::array<EGLint, 3> kAttributes{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-        const EGLContext context =
-            eglInitialize(display, nullptr, nullptr)
-                ? eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kAttributes.data())
-                : EGL_NO_CONTEXT;
+        if (eglInitialize(display, nullptr, nullptr)) {
+            context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kAttributes.data());
+        }
         if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-            eglTerminate(display);
             throw HostError("no OpenGL ES 3.0 driver can draw without a window");
         }
     }
 
     ~Context() {
-        eglReleaseThread();
-        eglTerminate(display);
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(display, context);
     }
 
     Context(const Context&) = delete;
@@ -33,6 +32,7 @@ public:
 
 private:
     EGLDisplay display;
+    EGLContext context = EGL_NO_CONTEXT;
 };
 
 Offscreen::Offscreen() : context(std::make_unique<Context>()), renderer(std::make_unique<Renderer>()) {}
