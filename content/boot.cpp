@@ -4,8 +4,10 @@
 #include "content/framework/demo_level.h"
 #include "content/framework/records.h"
 #include "content/framework/scenes.h"
+#include "content/game/levels.h"
 #include "content/models.h"
 #include "content/sprites.h"
+#include "game/hud/debug_options.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -44,7 +46,8 @@ void Boot(const BootOptions& options) {
     auto& settings = LoadRecord<VelmoraSettings>(VelmoraSettings::kName);
     if (options.demo) settings.initialScene = settings.gameScene = {kDemoScene};
 
-    const LevelSet& gameLevels = Records().Create<LevelSet>("LevelSet");
+    DebugOptions::Register();
+    const LevelSet& gameLevels = LoadLevelSet("LevelSet", LoadLevel);
     RegisterFrameworkScenes(gameLevels, LoadLevelSet("demo/LevelSet", LoadDemoLevel));
     Scenes().Load(kLoadingScene);
 }

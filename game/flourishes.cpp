@@ -18,14 +18,14 @@ Tween GrowFromNothing(SceneObject& object, float seconds, Ease ease) {
 
 }  // namespace
 
-void PlayEffect(const EffectTemplate& effect, Vec3 position, float seconds) {
+void PlayEffect(const ParticleTemplate& effect, Vec3 position, float seconds) {
     if (!effect) return;
     ParticleSystem& particles = Pool().Take(effect, {.position = position});
     particles.Play();
     Pool().Return(particles.Object(), seconds);
 }
 
-void PlayScaledEffect(const EffectTemplate& effect, Vec3 position, float scale) {
+void PlayScaledEffect(const ParticleTemplate& effect, Vec3 position, float scale) {
     if (!effect) return;
     ParticleSystem& particles = Pool().Take(effect, {.position = position});
     particles.Object().SetLocalScale(scale);

@@ -6,13 +6,13 @@
 
 /// The small answers that the game gives to events: pooled effects, and things that pop into view.
 
-using EffectTemplate = platform::Template<platform::ParticleSystem>;
+using ParticleTemplate = platform::Template<platform::ParticleSystem>;
 
 /// Plays an effect from the pool and returns it after `seconds`. An empty template plays nothing.
-void PlayEffect(const EffectTemplate& effect, platform::Vec3 position, float seconds);
+void PlayEffect(const ParticleTemplate& effect, platform::Vec3 position, float seconds);
 
 /// Plays an effect from the pool at a uniform scale, and leaves it out. An empty template plays nothing.
-void PlayScaledEffect(const EffectTemplate& effect, platform::Vec3 position, float scale);
+void PlayScaledEffect(const ParticleTemplate& effect, platform::Vec3 position, float scale);
 
 /// Shows `object` and grows it from nothing to its present scale, overshooting a little.
 void PopIn(platform::SceneObject& object);

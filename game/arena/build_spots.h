@@ -24,7 +24,7 @@ public:
     const BuildableObjectSO* BuildableObjectSo = nullptr;
     platform::SceneObject* Canvas = nullptr;  ///< The label.
     platform::SceneObject* spawnPosition = nullptr;
-    EffectTemplate buildParticle;
+    ParticleTemplate buildParticle;
     float particleSize = 2;
 
     platform::Ref<::RoomBase> RoomBase;

@@ -21,7 +21,7 @@ struct HelperBuySO final : platform::Record {
 class HelperPlatformController final : public platform::Component {
 public:
     std::vector<platform::SceneObject*> levelModels;
-    EffectTemplate upgradeParticle;
+    ParticleTemplate upgradeParticle;
     float particleSize = 2;
 
     ::UpgradableHelperPlatform* UpgradableHelperPlatform = nullptr;

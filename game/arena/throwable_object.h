@@ -22,7 +22,7 @@ public:
 class ThrowableObject final : public platform::Component, public IInteractable, public IThrowable {
 public:
     ::SnapSize SnapSize = ::SnapSize::OneXOne;
-    EffectTemplate objectSlamParticle;
+    ParticleTemplate objectSlamParticle;
     bool SetLocalPosToZero = true;  ///< Off, it is carried `YOffset` above the carry point.
     float YOffset = -0.5f;
     platform::SceneObject* Canvas = nullptr;  ///< Where the tutorial points.

@@ -25,7 +25,7 @@ struct UpgradableHelperPlatformSO final : UpgradableObjectSO {};
 class UpgradableObjectBase : public platform::Component {
 public:
     const UpgradableObjectSO* UpgradableObjectSo = nullptr;
-    EffectTemplate upgradeParticleTemplate;
+    ParticleTemplate upgradeParticleTemplate;
     platform::SceneObject* particleSpawnPos = nullptr;
     platform::SceneObject* canvas = nullptr;  ///< The label.
     float appearTime = 1;

@@ -128,7 +128,7 @@ private:
 /// A block shakes when it is hit, and is gone the moment it breaks.
 class ThrowableHealth final : public HealthBase {
 public:
-    EffectTemplate hitParticle;
+    ParticleTemplate hitParticle;
     platform::SceneObject* Variant = nullptr;  ///< The visible model.
 
     ThrowableHealth* Init(ThrowableObject& owner);

@@ -8,7 +8,7 @@ inline constexpr std::string_view kEnemyLayer = "Enemy";
 /// A pooled projectile: it hurts the first enemy that it touches, and pays its weapon's user for a kill.
 class Bullet : public platform::Component {
 public:
-    EffectTemplate particleTemplate;
+    ParticleTemplate particleTemplate;
     platform::Ref<::WeaponBase> WeaponBase;
 
     virtual void OnSpawn(float speed, platform::Vec3 targetPoint, float shotDamage);

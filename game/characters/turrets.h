@@ -73,7 +73,7 @@ private:
 class TurretUpgradeController final : public platform::Component {
 public:
     std::vector<Turret*> turrets;  ///< From level 1 on.
-    EffectTemplate upgradeParticle;
+    ParticleTemplate upgradeParticle;
     float particleSize = 2;
 
     ::UpgradableTurret* UpgradableTurret = nullptr;

@@ -12,7 +12,7 @@ public:
     platform::SceneObject* movePosition = nullptr;  ///< The far point of the float.
     float moveDuration = 3;
     std::vector<platform::SceneObject*> weaponVariants;  ///< From level 1 on.
-    EffectTemplate upgradeParticle;
+    ParticleTemplate upgradeParticle;
     float particleSize = 2;
 
     ::UpgradableWeaponShelf* UpgradableWeaponShelf = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/json.h"
+#include "game/arena/throwable_object.h"
+#include "game/characters/damagable.h"
+
+namespace content {
+
+/// From one slot of a column to the next. A block's object is half of this above the block's underside.
+inline constexpr float kSlotHeight = 1.1f;
+inline constexpr float kBlockDepth = 1.2f;
+
+/// The blocks of one size: their health, and a template for each of their looks.
+struct BlockRecord final : platform::Record {
+    struct Look {
+        const BlockRecord* block;
+        const platform::Model* model;
+    };
+
+    SnapSize size = SnapSize::OneXOne;
+    HealthSO health;
+    std::vector<Look> looks;
+    std::vector<platform::Template<ThrowableObject>> sources;
+};
+void ReadRecord(const Json& json, BlockRecord& record);
+
+SnapSize ReadSnapSize(const Json& json);
+
+}  // namespace content

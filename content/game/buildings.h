@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/json.h"
+#include "game/arena/build_spots.h"
+
+namespace content {
+
+/// Anything that a build spot can sell. Its file's "kind" says which.
+struct BuildingRecord final : platform::Record {
+    /// What one kind of building is made from.
+    struct Design {
+        virtual ~Design() = default;
+
+        /// Gives `spot` the component that builds it.
+        virtual BuildableObjectBase& AddBuilder(platform::SceneObject& spot) const = 0;
+    };
+
+    std::unique_ptr<Design> design;
+    /// How far behind its spot the building stands, facing it.
+    float setback = 0;
+};
+void ReadRecord(const Json& json, BuildingRecord& record);
+
+}  // namespace content

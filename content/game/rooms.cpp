@@ -1,0 +1,221 @@
+#include "content/game/rooms.h"
+
+#include "content/assets.h"
+#include "content/game/pads.h"
+#include "content/game/parts.h"
+#include "content/game/tuning.h"
+#include "content/models.h"
+#include "content/ui/widgets.h"
+#include "game/ai/nav_mesh_controllers.h"
+#include "game/arena/barricade.h"
+#include "game/arena/room_handlers.h"
+#include "game/arena/room_selection_handler.h"
+#include "game/arena/room_targets.h"
+#include "game/arena/room_throwables_handler.h"
+#include "game/characters/projectiles.h"
+
+using namespace platform;
+
+namespace content {
+
+namespace {
+
+// An opponent does nothing else until five blocks are up, and then nothing else until it has built six times.
+constexpr std::size_t kFewestBlocks = 7;
+constexpr std::size_t kFewestBuildSpots = 6;
+constexpr std::size_t kFewestHelperPosts = 4;
+
+constexpr float kGatePostWidth = 1.2f;
+constexpr float kVolumeHeight = 4;
+/// A character claims a room, and the boss counts as inside it, this far past the door.
+constexpr float kThreshold = 2;
+
+const Color kUnclaimedAccent = Rgb(0xC9CCDD);
+/// How much of its owner's colour a floor takes.
+constexpr float kFloorTint = 0.36f;
+constexpr float kPaintTime = 0.5f;
+
+float DoorwayWidth(const RoomPlan& plan) {
+    return kColumnSpacing * static_cast<float>(plan.columns);
+}
+
+Vec3 ReadPointInside(const Json& json, const RoomPlan& plan) {
+    const Vec3 point = ReadFloorPoint(json);
+    if (std::abs(point.x) >= plan.size.x / 2 || std::abs(point.z) >= plan.size.y / 2) json.Fail("is outside the room");
+    return point;
+}
+
+std::vector<Vec3> ReadPointsInside(const Json& list, std::size_t atLeast, const RoomPlan& plan) {
+    std::vector<Vec3> points;
+    for (const Json& item : list.AtLeast(atLeast)) points.push_back(ReadPointInside(item, plan));
+    return points;
+}
+
+/// Spots and blocks react only to an entry, so nothing that is walked to may lie on a spot.
+void RequireClearOfSpots(const Json& json, Vec3 point, const RoomPlan& plan) {
+    for (const RoomPlan::BuildSpot& spot : plan.buildSpots) {
+        const Vec3 gap = glm::abs(spot.position - point);
+        if (std::max(gap.x, gap.z) < kPadSize) json.Fail("is too near a build spot");
+    }
+}
+
+RoomPlan::BuildSpot ReadBuildSpot(const Json& json, const RoomPlan& plan) {
+    float facing = 0;
+    json.Read("facing", facing);
+    RoomPlan::BuildSpot spot{.building = &LoadRecord<BuildingRecord>(json["building"]),
+                             .position = ReadPointInside(json["at"], plan),
+                             .facing = Yaw(facing)};
+    RequireClearOfSpots(json["at"], spot.position, plan);
+    const std::optional<Json> site = json.Find("site");
+    spot.site = site ? ReadFloorPoint(*site) : spot.position - spot.facing * kForward * spot.building->setback;
+    return spot;
+}
+
+void ReadBlocks(const Json& json, RoomPlan& plan) {
+    for (const Json& block : json["blocks"].AtLeast(1)) plan.blocks.push_back(&LoadRecord<BlockRecord>(block));
+    for (const Json& entry : json["firstSpawnSizes"].AtLeast(kFewestBlocks)) {
+        const SnapSize size = plan.firstSpawnSizes.emplace_back(ReadSnapSize(entry));
+        if (std::ranges::count(plan.blocks, size, &BlockRecord::size) == 0) entry.Fail("no listed block has this size");
+    }
+    plan.blockSpawnPoints = ReadPointsInside(json["blockSpawnPoints"], plan.firstSpawnSizes.size(), plan);
+}
+
+/// The floor and the walls, which take their owner's colour when the room is claimed.
+void AddShell(SceneObject& room, const RoomSetting& setting, RoomSelectionHandler& selection) {
+    const Vec2 half = setting.plan.size / 2.0f;
+    SceneObject& floor = AddFloor(room, setting.plan.size, kWhite, Rgb(0xECECF2));
+
+    SceneObject& walls = room.AddChild("Walls");
+    const auto addWall = [&](Vec2 from, Vec2 to) {
+        AddWall(walls, {from.x, 0, from.y}, {to.x, 0, to.y}, setting.colors.wall, kWhite);
+    };
+    const float post = (DoorwayWidth(setting.plan) + kGatePostWidth) / 2;
+    const float corner = half.x + kWallThickness;
+    const float side = half.x + kWallThickness / 2;
+    addWall({-corner, -half.y}, {corner, -half.y});
+    for (const float sign : {-1.0f, 1.0f}) {
+        addWall({sign * side, kWallThickness / 2 - half.y}, {sign * side, half.y - kWallThickness / 2});
+        addWall({sign * post, half.y}, {sign * corner, half.y});
+        SceneObject& gatePost = AddModelChild(walls, *setting.plan.gatePost, {sign * post, 0, half.y});
+        AddSolid(gatePost, kUp, {kGatePostWidth, 2, kGatePostWidth});
+    }
+
+    const auto paint = [&floor, &walls](Color accent) {
+        Paint(walls, accent);
+        Paint(floor, glm::mix(kWhite, accent, kFloorTint));
+    };
+    paint(kUnclaimedAccent);
+    selection.OnEnteredEmptyRoom.Add(&room, [&room, paint](CharacterBase& owner) {
+        const Color accent = AccentOf(owner.Object());
+        tween::Value(
+            room, [] { return 0.0f; }, 1, kPaintTime, [=](float t) { paint(glm::mix(kUnclaimedAccent, accent, t)); });
+    });
+}
+
+void AddVolumes(SceneObject& room, const RoomSetting& setting, RoomSelectionHandler& selection) {
+    const Vec3 center(0, kVolumeHeight / 2, -kThreshold / 2);
+    const Vec3 size(setting.plan.size.x, kVolumeHeight, setting.plan.size.y - kThreshold);
+    AddTrigger(room, center, size, layers::kContestant);
+
+    // Narrower, so that the boss does not count as inside when it leans on a wall.
+    SceneObject& bossVolume = room.AddChild("Boss volume");
+    AddTrigger(bossVolume, center, size - Vec3(2, 0, 2), kEnemyLayer);
+    bossVolume.Add<RoomBossHandler>();
+
+    auto& modifier = room.AddChild("Claimed ground").Add<NavModifierVolume>();
+    modifier.center = {0, 0, center.z};
+    modifier.size = size;
+    modifier.Object().SetActive(false);
+    selection.navMeshModifierVolume = &modifier.Object();
+    selection.navMeshAreaController = setting.navigation;
+}
+
+void AddBarricade(SceneObject& room, const RoomPlan& plan) {
+    auto& barricade = room.Add<RoomBarricade>();
+    for (int i = 0; i < plan.columns; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * kColumnSpacing - DoorwayWidth(plan) / 2;
+        auto& column = room.AddChild("Column", plan.Door() + kRight * x).Add<SnapPoint>();
+        for (int slot = 0; slot < RoomBarricade::kSlotsPerColumn; ++slot) {
+            const Vec3 position = kUp * (static_cast<float>(slot) + 0.5f) * kSlotHeight;
+            column.snapPoints.push_back(
+                &column.Object().AddChild("Slot " + std::to_string(slot), position).Add<SnapPointTransform>());
+        }
+        if (!barricade.snapPoints.empty()) barricade.snapPoints.back()->nextSnapPoint = &column;
+        barricade.snapPoints.push_back(&column);
+    }
+}
+
+void AddBlockSupply(SceneObject& room, const RoomPlan& plan) {
+    auto& supply = room.Add<RoomThrowablesHandler>();
+    supply.firstSpawnSizes = plan.firstSpawnSizes;
+    for (const BlockRecord* block : plan.blocks) {
+        supply.throwableObjects.insert(supply.throwableObjects.end(), block->sources.begin(), block->sources.end());
+    }
+    for (const Vec3& point : plan.blockSpawnPoints) {
+        SceneObject& object = room.AddChild("Block spawn", point + kUp * (kSlotHeight / 2));
+        supply.spawnPoints.push_back(&object.Add<ThrowableSpawnPoint>());
+    }
+}
+
+void AddBuildSpots(SceneObject& room, const RoomPlan& plan) {
+    room.Add<RoomUpgradableHandler>().upgradableParent = &room.AddChild("Buildings");
+    auto& handler = room.Add<RoomBuildableHandler>();
+    for (const RoomPlan::BuildSpot& entry : plan.buildSpots) {
+        BuildableObjectBase& spot = entry.building->design->AddBuilder(room.AddChild("Build spot", entry.position));
+        AddBuildPad(spot);
+        // In the world, not the room: in a mirrored room the spot turns its building round by itself.
+        spot.spawnPosition = &room.AddChild("Site", entry.site);
+        spot.spawnPosition->SetRotation(entry.facing);
+        handler.BuildableObjectBases.push_back(&spot);
+    }
+}
+
+std::vector<SceneObject*> AddPoints(SceneObject& room, const std::string& name, const std::vector<Vec3>& points) {
+    std::vector<SceneObject*> objects;
+    for (const Vec3& point : points) objects.push_back(&room.AddChild(name, point));
+    return objects;
+}
+
+}  // namespace
+
+void ReadRecord(const Json& json, RoomPlan& plan) {
+    plan.size = json["size"].As<Vec2>();
+    ReadPositive(json, "columns", plan.columns);
+    json.Require(DoorwayWidth(plan) + 2 * kGatePostWidth <= plan.size.x, "columns", "do not fit the room's width");
+    plan.gatePost = &LoadModel(json["gatePost"]);
+    ReadBlocks(json, plan);
+    for (const Json& spot : json["buildSpots"].AtLeast(kFewestBuildSpots)) {
+        plan.buildSpots.push_back(ReadBuildSpot(spot, plan));
+    }
+    plan.defendPoints = ReadPointsInside(json["defendPoints"], 1, plan);
+    plan.helperPosts = ReadPointsInside(json["helperPosts"], kFewestHelperPosts, plan);
+    for (const char* key : {"blockSpawnPoints", "defendPoints"}) {
+        for (const Json& point : json[key].Items()) RequireClearOfSpots(point, ReadFloorPoint(point), plan);
+    }
+}
+
+RoomBase& AddRoom(SceneObject& parent, Vec3 center, bool isMirrored, const RoomSetting& setting) {
+    const RoomPlan& plan = setting.plan;
+    SceneObject& object = parent.AddChild("Room", center);
+    object.SetLocalRotation(Yaw(isMirrored ? 180 : 0));
+
+    auto& room = object.Add<RoomBase>();
+    room.IsReverse = isMirrored;
+    room.DoorPosition = &object.AddChild("Door", plan.Door());
+    // The half of the throwing circle that lies inside the room.
+    const Vec2 zone(2 * setting.throwRadius, setting.throwRadius);
+    SceneObject& zoneCanvas = AddFloorCanvas(object, plan.Door() - kForward * (zone.y / 2), zone, 0);
+    room.throwIndicator = &ui::AddImage(zoneCanvas, "ui/throw_zone", ui::Fill());
+
+    auto& selection = object.Add<RoomSelectionHandler>();
+    AddShell(object, setting, selection);
+    AddVolumes(object, setting, selection);
+    AddBarricade(object, plan);
+    AddBlockSupply(object, plan);
+    AddBuildSpots(object, plan);
+    object.Add<RoomTargets>().DefendPoints = AddPoints(object, "Defend point", plan.defendPoints);
+    object.Add<RoomHelperHandler>().helperPositions = AddPoints(object, "Helper post", plan.helperPosts);
+    return room;
+}
+
+}  // namespace content
