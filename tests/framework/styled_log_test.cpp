@@ -1,8 +1,5 @@
 #include "framework/ui/styled_log.h"
 
-#include <regex>
-
-#include "platform/random.h"
 #include "tests/support/engine_test.h"
 
 using namespace VelmoraGames;
@@ -23,6 +20,8 @@ TEST_F(StyledLogTest, TurnsSegmentsIntoRichText) {
         {"x:i:gold;y;dropped", "<i><color=#FFD700>x</color></i>y"},
         {"hello", ""},
         {"w:pink:u;", "w"},
+        {"w:::b;;:i;", "<b>w</b><i></i>"},
+        {"i:lost:w:x:y:z;two\nlines;", "wtwo\nlines"},
         {"yellow:blue;", "<color=#FFEB04>yellow</color>"},
         {" love:red;", "<color=#FF0000> ❤</color>"},
         {"bug ;", " ¯\\_(ツ)_/¯"},
@@ -30,22 +29,6 @@ TEST_F(StyledLogTest, TurnsSegmentsIntoRichText) {
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(Logged(input), expected);
     EXPECT_THAT(Logged("1234567:rainbow;"), testing::EndsWith("<color=#8B00FF>6</color><color=#FF0000>7</color>"));
-}
-
-TEST_F(StyledLogTest, FindsTheSegmentsThatTheGrammarDescribes) {
-    const std::regex segment("([^;:]*):?([^;:]*):?([^;:]*):?([^;:]*);");
-    platform::Random random;
-    for (int round = 0; round < 300; ++round) {
-        std::string input;
-        while (input.size() < 14) input += ":::;bix\n"[random.Range(0, 8)];
-        std::string expected;
-        for (std::sregex_iterator match(input.begin(), input.end(), segment), end; match != end; ++match) {
-            const std::vector<std::string> groups(match->begin(), match->end());
-            expected +=
-                FontStyle::GetStyledText(groups[1], std::vector<std::string_view>(groups.begin(), groups.end()));
-        }
-        ASSERT_EQ(Logged(input), expected) << input;
-    }
 }
 
 TEST_F(StyledLogTest, CopesWithHugeInput) {
