@@ -2,6 +2,7 @@
 
 #include "content/assets.h"
 #include "content/effects.h"
+#include "content/game/opponent_prompts.h"
 #include "content/game/parts.h"
 #include "content/game/tuning.h"
 #include "game/ai/boss_attack_controller.h"
@@ -119,7 +120,9 @@ Opponent& BuildOpponent(SceneObject& root, const OpponentRecord& record) {
     root.Add<OpponentDecisionController>();
     root.Add<OpponentBuildController>();
     root.Add<OpponentFSMController>();
-    root.GetComponent<NavAgent>()->avoidance = Avoidance::High;
+    root.Add<OpponentPrompts>(opponent);
+    // It shoulders through its helpers, as the player does. One that steered round them would be shut out by a row.
+    root.GetComponent<NavAgent>()->holdsItsGround = true;
     return opponent;
 }
 

@@ -46,6 +46,7 @@ protected:
     void WalkTo(Vec3 point) { self.GetCharacterMovement()->SetDestination(point); }
     void ClearPath() { self.CharacterMovement->Agent->ResetPath(); }
     void Decide() { self.OpponentDecisionController->DecideNextBehaviour(); }
+    /// Decides in the next frame, and does nothing until then.
     void CannotStart() { self.OpponentDecisionController->DecideNextFrame(); }
 };
 
@@ -88,7 +89,7 @@ public:
     void EnterState() override {
         hasThrown = Hands().IsThrowing();
         if (!Hands().HasCurrentThrowable()) {
-            Fetch();
+            GetClosestThrowable();
         } else if (!hasThrown) {
             // Waiting for a throw that was never started would last for ever.
             HandleGetThrowable();
@@ -100,7 +101,7 @@ public:
 private:
     void Update() override {
         if (hasThrown) {
-            if (!Hands().HasCurrentThrowable()) Fetch();
+            if (!Hands().HasCurrentThrowable()) GetClosestThrowable();
         } else if (Hands().IsAbleToThrow()) {
             Hands().StartThrow();
             ClearPath();
@@ -108,7 +109,8 @@ private:
         }
     }
 
-    void Fetch() {
+    /// Sets off for the next block, unless there is an enemy to see to first.
+    void GetClosestThrowable() {
         if (Target() != nullptr) return ChangeFSM(FSMBehaviour::Attack);
         const RoomThrowablesHandler& blocks = *Room().RoomThrowablesHandler;
         ThrowableObject* block = blocks.GetClosestThrowable();

@@ -83,7 +83,8 @@ Routine HelperPlatformBuyController::SendOffAndClose() {
     const bool stayedOpen = HasReachedMaxCapacity();
     CloseTank();
     co_await Seconds(kCloseTime);
-    if (HasReachedMaxCapacity()) co_return;
+    isSoldOut = HasReachedMaxCapacity();
+    if (isSoldOut) co_return;
     // A helper has died meanwhile. The tank must close, or the next buyer would pay for a clip that cannot play.
     if (stayedOpen) CloseTank();
     canSpawn = true;
