@@ -244,7 +244,8 @@ struct HelperPlatformDesign final : DesignOf<BuildableHelperPlatformSO, Buildabl
 template <class Design>
 void ReadDesign(const Json& json, BuildingRecord& record) {
     record.design = std::make_unique<Design>(json);
-    record.setback = std::is_same_v<Design, HelperPlatformDesign> ? kPlatformSetback : kSetback;
+    record.sellsHelpers = std::is_same_v<Design, HelperPlatformDesign>;
+    record.setback = record.sellsHelpers ? kPlatformSetback : kSetback;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct BuildingRecord final : platform::Record {
     std::unique_ptr<Design> design;
     /// How far behind its spot the building stands, facing it.
     float setback = 0;
+    bool sellsHelpers = false;
 };
 void ReadRecord(const Json& json, BuildingRecord& record);
 

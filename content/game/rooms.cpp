@@ -6,6 +6,7 @@
 #include "content/game/tuning.h"
 #include "content/models.h"
 #include "content/ui/widgets.h"
+#include "game/ai/helper_fsm.h"
 #include "game/ai/nav_mesh_controllers.h"
 #include "game/arena/barricade.h"
 #include "game/arena/room_handlers.h"
@@ -52,10 +53,21 @@ std::vector<Vec3> ReadPointsInside(const Json& list, std::size_t atLeast, const 
 }
 
 /// Spots and blocks react only to an entry, so nothing that is walked to may lie on a spot.
-void RequireClearOfSpots(const Json& json, Vec3 point, const RoomPlan& plan) {
+void RequireClearOfSpots(const Json& json, Vec3 point, const RoomPlan& plan,
+                         const char* problem = "is too near a build spot") {
     for (const RoomPlan::BuildSpot& spot : plan.buildSpots) {
         const Vec3 gap = glm::abs(spot.position - point);
-        if (std::max(gap.x, gap.z) < kPadSize) json.Fail("is too near a build spot");
+        if (std::max(gap.x, gap.z) < kPadSize) json.Fail(problem);
+    }
+}
+
+/// A helper stops well short of its post, on the side that it comes from, and would hide a pad's price there.
+void RequireStandClearOfSpots(const Json& json, const RoomPlan& plan) {
+    const Vec3 post = ReadFloorPoint(json);
+    for (const RoomPlan::BuildSpot& spot : plan.buildSpots) {
+        if (!spot.building->sellsHelpers) continue;
+        const Vec3 stand = post + Direction(post, spot.site) * HelperFSMController::kPostRange;
+        RequireClearOfSpots(json, stand, plan, "makes its helper stop on a build spot, on the way from the platform");
     }
 }
 
@@ -189,6 +201,7 @@ void ReadRecord(const Json& json, RoomPlan& plan) {
     }
     plan.defendPoints = ReadPointsInside(json["defendPoints"], 1, plan);
     plan.helperPosts = ReadPointsInside(json["helperPosts"], kFewestHelperPosts, plan);
+    for (const Json& post : json["helperPosts"].Items()) RequireStandClearOfSpots(post, plan);
     for (const char* key : {"blockSpawnPoints", "defendPoints"}) {
         for (const Json& point : json[key].Items()) RequireClearOfSpots(point, ReadFloorPoint(point), plan);
     }

@@ -10,8 +10,7 @@ using namespace platform;
 namespace {
 
 constexpr float kTurnRate = 10;
-/// This near its post, it has arrived.
-constexpr float kPostRange = 4;
+constexpr float kPostRange = HelperFSMController::kPostRange;
 /// After an attack that began further from its post than this, it walks back.
 constexpr float kAttackPostRange = 3;
 
