@@ -16,16 +16,37 @@ namespace {
 constexpr float kOutsideSize = 900;
 constexpr float kOutsideDepth = 0.1f;
 
-/// Scenery stands on a jittered grid of this pitch, in a belt of this width round the arena.
-constexpr float kSceneryPitch = 6;
+/// Things scattered on a jittered grid.
+struct Scatter {
+    float pitch;
+    float density;    ///< The share of the grid's points that get one.
+    float clearance;  ///< What they keep from roads, walls and props.
+    float mostTurn;   ///< Degrees, either way, from facing the camera.
+};
+constexpr Scatter kGroundCover{4, 0.6f, 1.2f, 60};
+constexpr Scatter kScenery{5.5f, 0.66f, 2.6f, 180};
+/// How far from the walls there is scenery.
 constexpr float kSceneryBelt = 22;
-constexpr float kSceneryClearance = 2.6f;
-constexpr float kSceneryDensity = 0.62f;
+
+constexpr float kRoadWidth = 5;
+/// What a gate, the healing area or a prop keeps free of ground cover.
+const Vec2 kLandmarkSize{6};
+const Vec2 kPropSize{1.5f};
 
 constexpr float kFacingCamera = 180;
 
 /// How far behind its spawn point a gate stands.
 constexpr float kGateSetback = 1.5f;
+
+/// A rectangle of ground.
+struct Plot {
+    Vec2 center;
+    Vec2 size;
+
+    bool Holds(Vec2 point, float margin) const {
+        return glm::all(glm::lessThan(glm::abs(point - center), size / 2.0f + margin));
+    }
+};
 
 /// Plays the effect beside it for as long as the level lasts.
 class PlayAtStart final : public Component {
@@ -71,35 +92,68 @@ void AddFence(SceneObject& yard, const ArenaPlan& plan, float roomWidth) {
     }
 }
 
-bool IsBuiltOn(Vec2 point, const ArenaPlan& plan, Vec2 roomSize) {
-    const auto isWithin = [point](Vec2 center, Vec2 size) {
-        return glm::all(glm::lessThan(glm::abs(point - center), size / 2.0f + kSceneryClearance));
-    };
-    return isWithin(Vec2(0), plan.yardSize) || std::ranges::any_of(plan.rooms, [&](const ArenaPlan::RoomPlace& room) {
-               const float z = (plan.yardSize.y + roomSize.y) / 2;
-               return isWithin({room.x, room.isMirrored ? z : -z}, roomSize);
-           });
+/// One from end to end of the yard, and one from there to each door.
+std::vector<Plot> RoadsOf(const ArenaPlan& plan) {
+    std::vector<Plot> roads{{Vec2(0), {plan.yardSize.x, kRoadWidth}}};
+    const float length = (plan.yardSize.y - kRoadWidth) / 2;
+    for (const ArenaPlan::RoomPlace& room : plan.rooms) {
+        const float z = (kRoadWidth + length) / 2;
+        roads.push_back({{room.x, room.isMirrored ? z : -z}, {kRoadWidth, length}});
+    }
+    return roads;
 }
 
-void AddSurroundings(SceneObject& yard, const ArenaPlan& plan, Vec2 roomSize) {
-    const Pose ground{-kUp * (kOutsideDepth + 0.5f), kNoRotation, {kOutsideSize, 1, kOutsideSize}};
-    AddShapes(yard.AddChild("Outside"), {{.pose = ground, .color = plan.colors.outside}}).castsShadows = false;
-
-    // Its own generator, so that an arena looks the same in every match.
-    Random random(plan.rooms.size());
-    const Vec2 extent = plan.yardSize / 2.0f + Vec2(0, roomSize.y) + kSceneryBelt;
-    const glm::ivec2 cells(extent / kSceneryPitch);
+/// Strews `models` over an area about `parent`'s origin, but for the plots that are `taken`.
+void Strew(SceneObject& parent, const std::vector<const Model*>& models, const Scatter& scatter, Vec2 area,
+           const std::vector<Plot>& taken, Random& random) {
+    const glm::ivec2 cells(area / 2.0f / scatter.pitch);
+    const Plot whole{Vec2(0), area};
     for (int row = -cells.y; row <= cells.y; ++row) {
         for (int column = -cells.x; column <= cells.x; ++column) {
-            const Vec2 point = (Vec2(column, row) + 0.35f * random.InsideUnitCircle()) * kSceneryPitch;
-            if (random.Range(0.0f, 1.0f) > kSceneryDensity || IsBuiltOn(point, plan, roomSize)) continue;
-            const Model& model = *plan.scenery[random.Range(0, static_cast<int>(plan.scenery.size()))];
-            AddModelChild(yard, model)
-                .SetLocalPose({{point.x, -kOutsideDepth, point.y},
-                               Yaw(random.Range(0.0f, 360.0f)),
+            const Vec2 point = (Vec2(column, row) + 0.35f * random.InsideUnitCircle()) * scatter.pitch;
+            const auto isInTheWay = [&](const Plot& plot) { return plot.Holds(point, scatter.clearance); };
+            if (random.Range(0.0f, 1.0f) > scatter.density || !whole.Holds(point, -scatter.clearance) ||
+                std::ranges::any_of(taken, isInTheWay)) {
+                continue;
+            }
+            const Model& model = *models[random.Range(0, static_cast<int>(models.size()))];
+            AddModelChild(parent, model)
+                .SetLocalPose({{point.x, 0, point.y},
+                               Yaw(kFacingCamera + random.Range(-scatter.mostTurn, scatter.mostTurn)),
                                Vec3(random.Range(0.9f, 1.35f))});
         }
     }
+}
+
+void AddGround(SceneObject& yard, const ArenaPlan& plan, Random& random) {
+    AddFloor(yard, plan.yardSize, plan.colors.yard, plan.colors.yardTiles);
+    std::vector<Plot> taken = RoadsOf(plan);
+    for (const Plot& road : taken) AddRoad(yard, road.center, road.size, plan.colors, random);
+
+    const auto keepFree = [&taken](Vec3 point, Vec2 size) { taken.push_back({{point.x, point.z}, size}); };
+    for (const ArenaPlan::Prop& prop : plan.props) {
+        keepFree(prop.pose.position, prop.solidWidth > 0 ? kPropSize : kLandmarkSize * prop.pose.scale.x);
+    }
+    for (const Vec3& point : plan.spawnPoints) keepFree(point, kLandmarkSize);
+    keepFree(plan.healingArea, kLandmarkSize);
+    // Where the traps go.
+    for (const ArenaPlan::RoomPlace& room : plan.rooms) keepFree(plan.DoorOf(room), kLandmarkSize * Vec2(1.5f, 1));
+    Strew(yard.AddChild("Ground cover", kUp * kRoadHeight / 2.0f), plan.groundCover, kGroundCover, plan.yardSize, taken,
+          random);
+}
+
+void AddSurroundings(SceneObject& yard, const ArenaPlan& plan, Vec2 roomSize, Random& random) {
+    SceneObject& outside = yard.AddChild("Outside", -kUp * kOutsideDepth);
+    const Pose ground{-kUp * 0.5f, kNoRotation, {kOutsideSize, 1, kOutsideSize}};
+    AddShapes(outside, {{.pose = ground, .color = plan.colors.outside}}).castsShadows = false;
+
+    std::vector<Plot> taken{{Vec2(0), plan.yardSize}};
+    for (const ArenaPlan::RoomPlace& room : plan.rooms) {
+        const float z = (plan.yardSize.y + roomSize.y) / 2;
+        taken.push_back({{room.x, room.isMirrored ? z : -z}, roomSize});
+    }
+    const Vec2 area = plan.yardSize + 2.0f * (Vec2(0, roomSize.y) + kSceneryBelt);
+    Strew(outside, plan.scenery, kScenery, area, taken, random);
 }
 
 }  // namespace
@@ -107,8 +161,9 @@ void AddSurroundings(SceneObject& yard, const ArenaPlan& plan, Vec2 roomSize) {
 void ReadRecord(const Json& json, ArenaPlan& plan) {
     plan.yardSize = json["yardSize"].As<Vec2>();
     const Json colors = json["colors"];
-    plan.colors = {colors["outside"].As<Color>(), colors["yard"].As<Color>(), colors["yardTiles"].As<Color>(),
-                   colors["wall"].As<Color>(), colors["wallTop"].As<Color>()};
+    plan.colors = {colors["outside"].As<Color>(), colors["yard"].As<Color>(),    colors["yardTiles"].As<Color>(),
+                   colors["road"].As<Color>(),    colors["cobbles"].As<Color>(), colors["wall"].As<Color>(),
+                   colors["wallTop"].As<Color>()};
     for (const Json& room : json["rooms"].AtLeast(1)) {
         plan.rooms.push_back({room["x"].As<float>(), room["side"].OneOf<bool>({{"near", false}, {"far", true}})});
     }
@@ -119,6 +174,7 @@ void ReadRecord(const Json& json, ArenaPlan& plan) {
     for (const Json& point : json["spawnPoints"].AtLeast(1)) plan.spawnPoints.push_back(ReadPointInYard(point, plan));
     plan.healingArea = ReadPointInYard(json["healingArea"], plan);
     for (const Json& props : json["props"].Items()) ReadProps(props, plan);
+    for (const Json& model : json["groundCover"].AtLeast(1)) plan.groundCover.push_back(&LoadModel(model));
     for (const Json& model : json["scenery"].AtLeast(1)) plan.scenery.push_back(&LoadModel(model));
 
     // What every yard shows, so that a missing file stops the start.
@@ -129,20 +185,23 @@ void ReadRecord(const Json& json, ArenaPlan& plan) {
 
 void AddYard(SceneObject& parent, const ArenaPlan& plan, Vec2 roomSize) {
     SceneObject& yard = parent.AddChild("Yard");
-    AddFloor(yard, plan.yardSize, plan.colors.yard, plan.colors.yardTiles);
+    // Its own generator, so that an arena looks the same in every match.
+    Random random(plan.rooms.size());
+    AddGround(yard, plan, random);
     AddFence(yard, plan, roomSize.x);
-    AddSurroundings(yard, plan, roomSize);
+    AddSurroundings(yard, plan, roomSize, random);
 
+    SceneObject& landmarks = yard.AddChild("Landmarks", kUp * kRoadHeight);
     for (const ArenaPlan::Prop& prop : plan.props) {
-        AddModelChild(yard, *prop.model).SetLocalPose(prop.pose);
+        AddModelChild(landmarks, *prop.model).SetLocalPose(prop.pose);
         if (prop.solidWidth > 0) AddSolid(yard, prop.pose.position + kUp, {prop.solidWidth, 2, prop.solidWidth});
     }
     for (const Vec3& point : plan.spawnPoints) {
         const Vec3 inward = point.x > 0 ? -kRight : kRight;
-        AddModelChild(yard, LoadModel("props/spawn_gate"), point - inward * kGateSetback)
+        AddModelChild(landmarks, LoadModel("props/spawn_gate"), point - inward * kGateSetback)
             .SetLocalRotation(LookRotation(inward));
     }
-    SceneObject& pad = AddModelChild(yard, LoadModel("props/healing_pad"), plan.healingArea);
+    SceneObject& pad = AddModelChild(landmarks, LoadModel("props/healing_pad"), plan.healingArea);
     AddEffect(pad, "heal_aura");
     pad.Add<PlayAtStart>();
 }

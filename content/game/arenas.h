@@ -24,7 +24,8 @@ struct ArenaPlan final : platform::Record {
     std::vector<platform::Vec3> spawnPoints;
     platform::Vec3 healingArea{0};
     std::vector<Prop> props;
-    std::vector<const platform::Model*> scenery;  ///< Scattered outside the walls.
+    std::vector<const platform::Model*> groundCover;  ///< Scattered over the yard, and walked over.
+    std::vector<const platform::Model*> scenery;      ///< Scattered outside the walls.
 
     platform::Vec3 DoorOf(const RoomPlace& room) const {
         return {room.x, 0, room.isMirrored ? yardSize.y / 2 : -yardSize.y / 2};

@@ -5,6 +5,7 @@
 #include "framework/core/camera_service.h"
 #include "game/arena/room.h"
 #include "game/characters/character_kinds.h"
+#include "platform/time/clock.h"
 #include "platform/ui/canvas.h"
 
 using namespace platform;
@@ -14,14 +15,20 @@ namespace content {
 
 namespace {
 
-constexpr float kPitch = 55;
-/// How much ground the play camera shows from side to side: about a room.
-constexpr float kPlayViewWidth = 21;
-constexpr float kReadyViewMargin = 6;
+constexpr float kPitch = 57;
+/// A long lens, so that the near end of a room fits the screen as well as the far end.
+constexpr float kPlayFieldOfView = 30;
+
+// How much ground is shown from side to side.
+constexpr float kChoosingViewWidth = 36;
+constexpr float kMarginRoundArena = 6;
+constexpr float kMarginRoundRoom = 3;
+
+constexpr float kSettleTime = 1.2f;
 
 /// The play camera looks this fraction of the way from the player to its door, but never further than the limit.
-constexpr float kLean = 0.38f;
-constexpr float kLeanLimit = 8;
+constexpr float kLean = 0.62f;
+constexpr float kLeanLimit = 9.5f;
 
 /// From what `camera` looks at to where it stands, when it shows `width` of ground.
 Vec3 Aim(VirtualCamera& camera, float width) {
@@ -31,26 +38,33 @@ Vec3 Aim(VirtualCamera& camera, float width) {
     return -camera.Object().Forward() * distance;
 }
 
+Vec3 LeanTowardDoor(const Player& player) {
+    const Vec3 lean = (player.CharactersRoom->DoorPosition->Position() - player.Position()) * kLean;
+    return glm::clamp(lean, -kLeanLimit, kLeanLimit);
+}
+
 }  // namespace
 
 void LevelCameras::WhenCreated() {
     const CameraService& cameras = *Velmora::GetService<CameraService>();
     VirtualCamera& ready = *cameras.gameReadyCamera;
-    ready.Object().SetPosition(Aim(ready, arenaWidth + kReadyViewMargin));
+    ready.Object().SetPosition(Aim(ready, arenaWidth + kMarginRoundArena));
 
-    Object().SetPosition(player.Position());
-    VirtualCamera& play = *cameras.gamePlayCamera;
-    play.followOffset = Aim(play, kPlayViewWidth);
-    play.follow = Object();
+    playCamera = cameras.gamePlayCamera;
+    playCamera->fieldOfView = kPlayFieldOfView;
+    playCamera->follow = Object();
+    Frame();
 }
 
 void LevelCameras::EachFrame() {
-    Vec3 lean(0);
-    if (player.HasEnteredRoom()) {
-        lean = (player.CharactersRoom->DoorPosition->Position() - player.Position()) * kLean;
-        if (glm::length(lean) > kLeanLimit) lean = glm::normalize(lean) * kLeanLimit;
-    }
-    Object().SetPosition(player.Position() + lean);
+    if (player.HasEnteredRoom()) settled = Clamp01(settled + FrameTime() / kSettleTime);
+    Frame();
+}
+
+void LevelCameras::Frame() {
+    const float blend = glm::smoothstep(0.0f, 1.0f, settled);
+    playCamera->followOffset = Aim(*playCamera, glm::mix(kChoosingViewWidth, roomWidth + kMarginRoundRoom, blend));
+    Object().SetPosition(player.Position() + (player.HasEnteredRoom() ? LeanTowardDoor(player) * blend : Vec3(0)));
 }
 
 }  // namespace content

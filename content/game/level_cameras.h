@@ -1,23 +1,28 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/graphics/camera.h"
 
 class Player;
 
 namespace content {
 
-/// Points the camera set-ups at this level: the ready one takes in all of `arenaWidth`, and the play one follows the
-/// player, leaning toward the door of its room.
+/// Points the camera set-ups at this level. The ready one takes in the whole arena. The play one follows the player:
+/// from far enough to show the doors while there is a room to choose, and then close on that room and its door.
 class LevelCameras final : public platform::Component {
 public:
-    LevelCameras(Player& player, float arenaWidth) : player(player), arenaWidth(arenaWidth) {}
+    LevelCameras(Player& player, float arenaWidth, float roomWidth)
+        : player(player), arenaWidth(arenaWidth), roomWidth(roomWidth) {}
 
 private:
     void WhenCreated() override;
     void EachFrame() override;
+    void Frame();
 
     Player& player;
     float arenaWidth;
+    float roomWidth;
+    platform::Ref<platform::VirtualCamera> playCamera;
+    float settled = 0;  ///< Runs from 0 to 1 once the player has a room.
 };
 
 }  // namespace content

@@ -148,7 +148,7 @@ void BuildLevel(SceneObject& scene, LevelPlan& plan) {
     BindMatchStart(map, *level.EnemySpawner, plan);
 
     Player& player = *map.FindPlayer();
-    root.AddChild("Camera focus").Add<LevelCameras>(player, plan.arena->yardSize.x);
+    root.AddChild("Camera focus").Add<LevelCameras>(player, plan.arena->yardSize.x, plan.room->size.x);
     AddLevelCanvas(root);
     std::vector<Color> colors;
     for (const CharacterBase* character : map.Characters) colors.push_back(AccentOf(character->Object()));

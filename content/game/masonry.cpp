@@ -14,6 +14,9 @@ constexpr float kTileSize = 2.75f;
 constexpr float kSlabThickness = 1;
 constexpr float kTileLift = 0.008f;
 
+constexpr float kCobblePitch = 1.7f;
+constexpr float kCobbleDensity = 0.45f;
+
 constexpr float kWallHeight = 1.1f;
 constexpr float kStoneLength = 2.5f;
 constexpr float kStoneGap = 0.08f;
@@ -43,6 +46,23 @@ SceneObject& AddFloor(SceneObject& parent, Vec2 size, Color color, Color tileCol
     }
     AddShapes(floor, std::move(shapes)).castsShadows = false;
     return floor;
+}
+
+void AddRoad(SceneObject& parent, Vec2 center, Vec2 size, const ArenaColors& colors, Random& random) {
+    const auto paving = [](Vec2 at, Vec2 extent, float height, Color color) {
+        return Shape{.pose = {{at.x, 0, at.y}, kNoRotation, {extent.x, 2 * height, extent.y}}, .color = color};
+    };
+    std::vector<Shape> shapes{paving(Vec2(0), size, (kTileLift + kRoadHeight) / 2, colors.road)};
+    const int columns = PieceCount(size.x, kCobblePitch);
+    const int rows = PieceCount(size.y, kCobblePitch);
+    const Vec2 cell = size / Vec2(columns, rows);
+    for (int i = 0; i < rows * columns; ++i) {
+        if (random.Range(0.0f, 1.0f) > kCobbleDensity) continue;
+        const Vec2 at = (Vec2(i % columns, i / columns) + 0.5f + 0.12f * random.InsideUnitCircle()) * cell;
+        const Vec2 extent = cell * Vec2{random.Range(0.45f, 0.75f), random.Range(0.35f, 0.55f)};
+        shapes.push_back(paving(at - size / 2.0f, extent, kRoadHeight, colors.cobbles));
+    }
+    AddShapes(parent.AddChild("Road", {center.x, 0, center.y}), std::move(shapes)).castsShadows = false;
 }
 
 SceneObject& AddWall(SceneObject& parent, Vec3 from, Vec3 to, Color color, Color topColor) {

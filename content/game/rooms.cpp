@@ -33,8 +33,13 @@ constexpr float kThreshold = 2;
 
 const Color kUnclaimedAccent = Rgb(0xC9CCDD);
 /// How much of its owner's colour a floor takes.
-constexpr float kFloorTint = 0.36f;
+constexpr float kFloorTint = 0.5f;
 constexpr float kPaintTime = 0.5f;
+
+// The arrows that invite into an empty room slide to and fro between these distances from its door.
+constexpr float kInvitationFar = 2.6f;
+constexpr float kInvitationNear = 1.2f;
+constexpr float kInvitationTime = 0.45f;
 
 float DoorwayWidth(const RoomPlan& plan) {
     return kColumnSpacing * static_cast<float>(plan.columns);
@@ -124,6 +129,16 @@ void AddShell(SceneObject& room, const RoomSetting& setting, RoomSelectionHandle
     });
 }
 
+void AddInvitation(SceneObject& room, const RoomPlan& plan, RoomSelectionHandler& selection) {
+    const auto outside = [&plan](float distance) { return plan.Door() + Vec3(0, kRoadHeight, distance); };
+    SceneObject& arrows = AddModelChild(room, LoadModel("props/invitation"), outside(kInvitationFar));
+    tween::LocalMove(arrows, outside(kInvitationNear), kInvitationTime).SetLoops(kLoopForever, LoopType::Yoyo);
+    selection.OnEnteredEmptyRoom.Add(&room, [&arrows](CharacterBase&) {
+        tween::Stop(arrows);
+        arrows.SetActive(false);
+    });
+}
+
 void AddVolumes(SceneObject& room, const RoomSetting& setting, RoomSelectionHandler& selection) {
     const Vec3 center(0, kVolumeHeight / 2, -kThreshold / 2);
     const Vec3 size(setting.plan.size.x, kVolumeHeight, setting.plan.size.y - kThreshold);
@@ -164,6 +179,7 @@ void AddBlockSupply(SceneObject& room, const RoomPlan& plan) {
         supply.throwableObjects.insert(supply.throwableObjects.end(), block->sources.begin(), block->sources.end());
     }
     for (const Vec3& point : plan.blockSpawnPoints) {
+        AddModelChild(room, LoadModel("props/block_mat"), point);
         SceneObject& object = room.AddChild("Block spawn", point + kUp * (kSlotHeight / 2));
         supply.spawnPoints.push_back(&object.Add<ThrowableSpawnPoint>());
     }
@@ -205,6 +221,10 @@ void ReadRecord(const Json& json, RoomPlan& plan) {
     for (const char* key : {"blockSpawnPoints", "defendPoints"}) {
         for (const Json& point : json[key].Items()) RequireClearOfSpots(point, ReadFloorPoint(point), plan);
     }
+
+    // What every room shows, so that a missing file stops the start.
+    LoadModel("props/invitation");
+    LoadModel("props/block_mat");
 }
 
 RoomBase& AddRoom(SceneObject& parent, Vec3 center, bool isMirrored, const RoomSetting& setting) {
@@ -222,6 +242,7 @@ RoomBase& AddRoom(SceneObject& parent, Vec3 center, bool isMirrored, const RoomS
 
     auto& selection = object.Add<RoomSelectionHandler>();
     AddShell(object, setting, selection);
+    AddInvitation(object, plan, selection);
     AddVolumes(object, setting, selection);
     AddBarricade(object, plan);
     AddBlockSupply(object, plan);
