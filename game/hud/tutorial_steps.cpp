@@ -9,6 +9,7 @@
 #include "game/arena/room_throwables_handler.h"
 #include "game/arena/scene_level_handler.h"
 #include "game/arena/throw_controllers.h"
+#include "game/characters/health.h"
 #include "game/hud/unlock_indicator.h"
 #include "platform/graphics/camera.h"
 
@@ -73,15 +74,25 @@ void GetThrowableTutorial::PointAtBlock() {
     // It may have been picked up during the delay, and once thrown it could never be picked up again.
     if (block == CurrentPlayer()->CharacterThrowController->CurrentThrowable()) return CompleteTutorial();
     PointAt(*block->Canvas, kThrowMarkerScale, true);
-    block->OnGet.Add(this, &GetThrowableTutorial::HandleOnGet);
+    markedBlock = block;
+    block->OnGet.Add(this, &GetThrowableTutorial::CompleteTutorial);
+    block->ThrowableHealth->OnDie.Add(this, &GetThrowableTutorial::HandleOnBlockBroken);
 }
 
-void GetThrowableTutorial::HandleOnGet(ThrowableObject& block) {
-    block.OnGet.Remove(this, &GetThrowableTutorial::HandleOnGet);
-    CompleteTutorial();
+void GetThrowableTutorial::HandleOnBlockBroken() {
+    ForgetBlock();
+    StartTutorial();
+}
+
+void GetThrowableTutorial::ForgetBlock() {
+    if (!markedBlock) return;
+    markedBlock->OnGet.Remove(this, &GetThrowableTutorial::CompleteTutorial);
+    markedBlock->ThrowableHealth->OnDie.Remove(this, &GetThrowableTutorial::HandleOnBlockBroken);
+    markedBlock = nullptr;
 }
 
 void GetThrowableTutorial::CompleteTutorial() {
+    ForgetBlock();
     NextStep();
 }
 

@@ -16,7 +16,7 @@ private:
     void HandleOnEnteredEmptyRoom(CharacterBase& character);
 };
 
-/// Points at a block, and ends when that one is picked up.
+/// Points at a block, and ends when that one is picked up. Should it break first, another takes its place.
 class GetThrowableTutorial final : public TutorialBase {
 public:
     void StartTutorial() override;
@@ -24,7 +24,10 @@ public:
 
 private:
     void PointAtBlock();
-    void HandleOnGet(ThrowableObject& block);
+    void HandleOnBlockBroken();
+    void ForgetBlock();
+
+    platform::Ref<ThrowableObject> markedBlock;
 };
 
 /// Points at the door, and throws for the player once it is near enough.
