@@ -14,6 +14,7 @@ public:
     /// Starts listening for the boss's death, a second from now.
     void HandleCountdownComplete();
     void HandleBossDieUI();
+    /// On, it starts one more blink beside any that are running.
     void SetActivateBossAlert(bool isActive);
 
 private:

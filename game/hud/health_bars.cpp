@@ -16,6 +16,7 @@ constexpr double kDisappearTime = 2;
 constexpr float kFadeTime = 0.25f;
 constexpr float kBarricadeSubscribeDelay = 2;
 
+/// The summed health of a barricade's blocks.
 struct Strength {
     float current = 0;
     float full = 0;
@@ -87,11 +88,11 @@ void RoomBarricadeUI::HandleOnEnteredRoom() {
 }
 
 void RoomBarricadeUI::HandleOnBarricadeAdd() {
-    HandleOnBarricadeRemove();
+    ShowWhileBlocksStand();
     maxHealth = BarricadeStrength(*player->CharactersRoom).full;
 }
 
-void RoomBarricadeUI::HandleOnBarricadeRemove() {
+void RoomBarricadeUI::ShowWhileBlocksStand() {
     HealthBarPanel->SetActive(player->CharactersRoom->RoomThrowablesHandler->BarricadeCount > 0);
 }
 

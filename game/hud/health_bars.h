@@ -4,7 +4,6 @@
 #include "platform/ui/graphics.h"
 
 class Player;
-class RoomBase;
 
 /// How full a health bar is; empty for a maximum of 0.
 inline float HealthFraction(float health, float maxHealth) {
@@ -44,11 +43,12 @@ public:
     /// Starts following the room's barricade, two seconds from now.
     void HandleOnEnteredRoom();
     void HandleOnBarricadeAdd();
-    void HandleOnBarricadeRemove();
+    void HandleOnBarricadeRemove() { ShowWhileBlocksStand(); }
 
 private:
     void AtFirstFrame() override;
     void EachFrame() override;
+    void ShowWhileBlocksStand();
 
     Player* player = nullptr;
     float maxHealth = 0;

@@ -54,10 +54,16 @@ void UnlockIndicator::SetTarget(SceneObject* newTarget, Vec3 scale, bool /*lookA
     indicatorScale = scale;
 }
 
-Vec3 UnlockIndicator::AimPoint() const {
-    const Vec3 point = target ? target->Position() : kIdlePoint;
+Vec2 UnlockIndicator::AimOnScreen() const {
+    const Vec3 aim = target ? target->Position() : kIdlePoint;
     const Vec3 limit = mainCam->Position() - kCameraReach;
-    return {std::max(point.x, limit.x), point.y, std::max(point.z, limit.z)};
+    const Vec3 projected = mainCam->WorldToScreenPoint({std::max(aim.x, limit.x), aim.y, std::max(aim.z, limit.z)});
+    if (projected.z >= 0) return Vec2(projected);
+
+    // Behind the camera the projection has mirrored it: undo that, and push it well off the screen.
+    const Vec2 centre = ScreenSize() / 2.0f;
+    const Vec3 outward = Direction(Vec3(Vec2(projected), 0), Vec3(centre, 0));
+    return centre + (outward != Vec3(0) ? Vec2(outward) : Vec2(0, -1)) * glm::length(ScreenSize());
 }
 
 void UnlockIndicator::EachFrame() {
@@ -65,21 +71,15 @@ void UnlockIndicator::EachFrame() {
     if (!IsTutorialActive) target = nullptr;
 
     const Vec2 screen = ScreenSize();
-    const Vec3 projected = mainCam->WorldToScreenPoint(AimPoint());
-    Vec2 point(projected);
-    if (projected.z < 0) {
-        // The projection has mirrored it: undo that, and push it well off the screen.
-        const Vec3 outward = Direction(Vec3(point, 0), Vec3(screen / 2.0f, 0));
-        point = screen / 2.0f + (outward != Vec3(0) ? Vec2(outward) : Vec2(0, -1)) * glm::length(screen);
-    }
-
+    const Vec2 point = AimOnScreen();
     const Vec2 clamped = glm::min(glm::max(point, Vec2(border)), screen - border);
     const bool isLowOnScreen = point.x > border && point.x < screen.x - border && point.y > border &&
                                point.y < VerticalThreshold * screen.y - border;
+    const bool isOutOfView = clamped != point;
     if (!isLowOnScreen) TurnArrowToward(point);
-    ShowBorderMarker(clamped != point);
+    ShowBorderMarker(isOutOfView);
 
-    if (clamped != point) {
+    if (isOutOfView) {
         unvisibleIndicator->Object().SetPosition({ScreenToUI(clamped), 0});
         HideMarker();
     } else if (!target || !target->IsActive()) {

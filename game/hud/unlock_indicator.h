@@ -7,7 +7,7 @@
 class UnlockIndicator final : public platform::Component {
 public:
     float border = 0;  ///< Pixels.
-    /// A world canvas. While it shows it is a child of the target, so it comes home before that can take it along.
+    /// While it shows it is a child of the target, so it comes home before that can take it along.
     platform::Ref<platform::UIRect> visibleIndicator;
     platform::UIRect* unvisibleIndicator = nullptr;
     platform::UIRect* unvisibleRotatableIndicator = nullptr;  ///< Points down at rest.
@@ -29,7 +29,8 @@ private:
     void EachFrame() override;
     void WhenDisabled() override { HideMarker(); }
 
-    platform::Vec3 AimPoint() const;
+    /// In pixels; it may lie far outside the screen.
+    platform::Vec2 AimOnScreen() const;
     void PutMarkerOnTarget(float rotation);
     void HideMarker();
     void TurnArrowToward(platform::Vec2 pixels);
