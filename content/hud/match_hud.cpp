@@ -3,6 +3,8 @@
 #include "content/hud/parts.h"
 #include "framework/core/game_service.h"
 #include "game/arena/scene_level_handler.h"
+#include "game/characters/character_kinds.h"
+#include "game/characters/health.h"
 #include "game/hud/feedback_ui.h"
 #include "game/hud/health_bars.h"
 #include "game/hud/scoreboard_ui.h"
@@ -38,6 +40,22 @@ private:
     SceneObject& scoreboard;
 };
 
+/// Tells the player from the rivals until it has a room in its own colour.
+class PlayerTag final : public Component {
+private:
+    void EachFrame() override {
+        const Player& player = *CurrentPlayer();
+        Object().SetPosition(hud::SeenAt(player.PlayerHealth->HealthBarPosition->Position()));
+        if (player.HasEnteredRoom()) Object().SetActive(false);
+    }
+};
+
+void AddPlayerTag(SceneObject& canvas, Color color) {
+    SceneObject& tag = AddRect(canvas, "Player Tag", {});
+    tag.Add<PlayerTag>();
+    AddLabel(AddPlate(tag, {{0, 24}, {124, 62}}, color).Object(), "YOU", Fill({12, 6}, {0, 2}), 36);
+}
+
 Joystick& AddJoystick(SceneObject& parent) {
     SceneObject& canvas = AddScreenCanvas(parent, "Joystick", Order::Joystick);
     auto& joystick = canvas.Add<Joystick>();
@@ -65,9 +83,11 @@ void AddTakenRoomNotice(SceneObject& canvas) {
 Joystick& AddMatchHud(const MatchHudSetup& setup) {
     SceneObject& root = setup.level.Object().AddChild("Match HUD");
     SceneObject& canvas = AddScreenCanvas(root, "Display", Order::Hud);
+    AddPlayerTag(canvas, setup.characterColors.front());
     AddPlayerHealth(canvas);
     hud::AddStatusRows(canvas, setup);
     hud::AddTutorial(canvas);
+    hud::AddPointer(canvas);
     AddTakenRoomNotice(canvas);
     root.Add<EndingBindings>(*canvas.GetComponent<Canvas>(), *hud::AddScoreboard(root, setup).panel);
     return AddJoystick(root);

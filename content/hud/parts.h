@@ -9,6 +9,16 @@ class ScoreboardUI;
 /// The pieces of the match display.
 namespace content::hud {
 
+/// The execution order of what dresses the results of the game's own components.
+inline constexpr int kLateOrder = 1;
+
+// The rows' centres, from the top of the screen. The first row belongs to the menus.
+inline constexpr float kSecondRowY = -200;
+inline constexpr float kThirdRowY = -300;
+
+/// Where a point of the world is seen on the screen UI.
+platform::Vec3 SeenAt(platform::Vec3 worldPoint);
+
 /// The callback list that answers `event`, from a new listener on `object`.
 platform::Event<>& ResponseTo(GameEvent& event, platform::SceneObject& object);
 
@@ -19,7 +29,9 @@ platform::Image& AddPortrait(platform::SceneObject& parent, const ui::Box& box, 
 void AddStatusRows(platform::SceneObject& canvas, const MatchHudSetup& setup);
 /// On a canvas of its own, in front of the menus.
 ScoreboardUI& AddScoreboard(platform::SceneObject& parent, const MatchHudSetup& setup);
-/// The steps, their captions and the pointer.
+/// The steps and their captions.
 void AddTutorial(platform::SceneObject& canvas);
+/// The tutorial's arrows.
+void AddPointer(platform::SceneObject& canvas);
 
 }  // namespace content::hud

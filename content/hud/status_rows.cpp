@@ -13,10 +13,7 @@ using namespace ui;
 
 namespace {
 
-// From the top of the screen. The countdown and its notices are gone before the boss and the barricade take their rows.
-constexpr float kOpponentsY = -222;
-constexpr float kBossY = -342;
-constexpr float kBarricadeY = -444;
+constexpr float kSideMargin = 30;
 
 const Color kGloss{1, 1, 1, 0.3f};
 
@@ -37,11 +34,16 @@ SceneObject& AddDial(SceneObject& parent, const Box& box, Color color) {
 }
 
 void AddOpponents(SceneObject& canvas, const MatchHudSetup& setup) {
-    SceneObject& row = AddRow(canvas, "Opponents", {{0, kOpponentsY}, {900, 104}, anchor::kTop}, 40);
+    constexpr float kPortraitSize = 68;
+    constexpr float kGap = 14;
+    const float width = static_cast<float>(setup.characterColors.size() - 1) * (kPortraitSize + kGap) + 2 * kGap;
+    const Box box{{kSideMargin + width / 2, kSecondRowY}, {width, 84}, anchor::kTopLeft};
+    SceneObject& row = AddPill(canvas, box, palette::kShade).Object();
+    row.Add<RowLayout>().spacing = kGap;
     auto& opponents = row.Add<OpponentsUI>();
     for (std::size_t i = 1; i < setup.characterColors.size(); ++i) {
-        SceneObject& slot = AddRect(row, "Opponent", {.size = {100, 100}});
-        opponents.opponentsImage.push_back(&AddImage(slot, "hud/alert", Fill(Vec2(-26), {0, -2})));
+        SceneObject& slot = AddRect(row, "Opponent", {.size = Vec2(kPortraitSize)});
+        opponents.opponentsImage.push_back(&AddImage(slot, "hud/alert", Fill(Vec2(-20), {0, -2})));
         AddPortrait(slot, Fill(), setup.characterColors[i]);
         opponents.opponentsDeadImage.push_back(&AddImage(slot, "hud/knocked_out", Fill()));
     }
@@ -55,21 +57,22 @@ void AddCountdown(SceneObject& canvas, const MatchHudSetup& setup) {
     countdown.countDownTime = setup.countdownSeconds;
 
     // The handler shows the radial image and leaves it empty; the dial is its child so as to appear with it.
-    SceneObject& clock = AddRect(root, "Clock", {{0, kBossY}, {124, 124}, anchor::kTop});
+    SceneObject& clock = AddRect(root, "Clock", {{0, kSecondRowY}, {112, 112}, anchor::kTop});
     countdown.radialFillImage = &AddImage(clock, "ui/ring", Fill());
     countdown.radialFillImage->fill = ImageFill::Radial;
     AddDial(countdown.radialFillImage->Object(), Fill(), palette::kOrange);
-    countdown.countdownText = &AddLabel(clock, CountdownText(setup.countdownSeconds), Fill(Vec2(14)), 76);
+    countdown.countdownText = &AddLabel(clock, CountdownText(setup.countdownSeconds), Fill(Vec2(14)), 68);
 
-    const Box noticeBox{{0, kBarricadeY}, {520, 70}, anchor::kTop};
+    // They are gone before the barricade's bar, which has the same place, can show.
+    const Box noticeBox{{290, kSecondRowY}, {440, 84}, anchor::kTop};
     const auto addNoticeText = [](Image& notice, std::string text) {
-        return &AddLabel(notice.Object(), std::move(text), Fill({24, 6}), 48);
+        return &AddLabel(notice.Object(), std::move(text), Fill({24, 8}, {0, 3}), 44);
     };
     SceneObject& choose = AddRect(root, "Choose A Room");
     setup.level.chooseRoomPanel = choose;
-    countdown.chooseARoomPanel = &AddPill(choose, noticeBox, palette::kShade);
+    countdown.chooseARoomPanel = &AddPlate(choose, noticeBox, palette::kOrange);
     countdown.chooseARoomText = addNoticeText(*countdown.chooseARoomPanel, "CHOOSE A ROOM");
-    countdown.capturedPanel = &AddPill(root, noticeBox, palette::kGreen);
+    countdown.capturedPanel = &AddPlate(root, noticeBox, palette::kGreen);
     countdown.capturedText = addNoticeText(*countdown.capturedPanel, "ROOM CAPTURED!");
     countdown.capturedPanel->color.a = countdown.capturedText->color.a = 0;
 
@@ -78,17 +81,17 @@ void AddCountdown(SceneObject& canvas, const MatchHudSetup& setup) {
 }
 
 void AddBossHealth(SceneObject& canvas, const MatchHudSetup& setup) {
-    SceneObject& root = AddRect(canvas, "Boss Health", {{0, kBossY}, {760, 120}, anchor::kTop});
+    SceneObject& root = AddRect(canvas, "Boss Health", {{0, kThirdRowY}, {760, 100}, anchor::kTop});
     auto& boss = root.Add<BossHealthUI>();
     boss.panel = &AddRect(root, "Panel");
-    boss.fillImage = &AddBar(*boss.panel, {.size = {620, 58}}, palette::kRed);
+    boss.fillImage = &AddBar(*boss.panel, {{-80, 0}, {540, 52}}, palette::kRed);
     boss.fillImage2 = &AddGloss(*boss.fillImage);
-    AddLabel(*boss.panel, "BOSS", {.size = {300, 54}}, 38);
-    boss.alertIndicator = &AddImage(*boss.panel, "hud/alert", {{-340, 0}, {140, 140}});
-    AddImage(boss.alertIndicator->Object(), "hud/boss", Fill(Vec2(26), {0, 2}));
+    AddLabel(*boss.panel, "BOSS", {{-80, 0}, {300, 50}}, 36);
+    boss.alertIndicator = &AddImage(*boss.panel, "hud/alert", {{-370, 0}, {112, 112}});
+    AddImage(boss.alertIndicator->Object(), "hud/boss", Fill(Vec2(20), {0, 2}));
 
-    boss.bossDiedPanel = &AddPlate(root, {.size = {620, 110}}, palette::kGold).Object();
-    AddLabel(*boss.bossDiedPanel, "BOSS DEFEATED!", Fill({30, 14}, {0, 4}), 60);
+    boss.bossDiedPanel = &AddPlate(root, {.size = {580, 96}}, palette::kGold).Object();
+    AddLabel(*boss.bossDiedPanel, "BOSS DEFEATED!", Fill({30, 12}, {0, 4}), 54);
     boss.bossDiedPanel->SetActive(false);
 
     ResponseTo(setup.bossArrived, root).Add(&boss, [&boss] {
@@ -98,21 +101,25 @@ void AddBossHealth(SceneObject& canvas, const MatchHudSetup& setup) {
 }
 
 void AddBossCooldown(SceneObject& canvas) {
-    SceneObject& root = AddRect(canvas, "Boss Cooldown", {{340, kBossY}, {104, 104}, anchor::kTop});
+    SceneObject& root = AddRect(canvas, "Boss Cooldown", {{320, kThirdRowY}, {236, 52}, anchor::kTop});
     auto& cooldown = root.Add<BossAttackCooldownUI>();
-    cooldown.panel = &AddDial(root, Fill(), palette::kPurple);
-    cooldown.countdownText = &AddLabel(*cooldown.panel, "", Fill(Vec2(14)), 54);
-    AddLabel(*cooldown.panel, "NEXT RAID", {{0, -4}, {190, 40}, anchor::kBottom}, 28);
+    cooldown.panel = &AddPill(root, {.size = {236, 52}}, palette::kInk).Object();
+    AddLabel(*cooldown.panel, "RAID IN", {{88, 0}, {140, 48}, anchor::kLeft}, 32);
+    SceneObject& dial = AddDial(*cooldown.panel, {{-34, 0}, {84, 84}, anchor::kRight}, palette::kPurple);
+    cooldown.countdownText = &AddLabel(dial, "", Fill(Vec2(10)), 44);
 }
 
 void AddBarricade(SceneObject& canvas) {
-    SceneObject& root = AddRect(canvas, "Barricade", {{0, kBarricadeY}, {480, 72}, anchor::kTop});
+    const Vec2 size{340, 52};
+    SceneObject& root =
+        AddRect(canvas, "Barricade", {{-kSideMargin - size.x / 2, kSecondRowY}, size, anchor::kTopRight});
     auto& barricade = root.Add<RoomBarricadeUI>();
-    barricade.HealthBarPanel = &AddRect(root, "Panel");
-    barricade.HealthFillImage = &AddBar(*barricade.HealthBarPanel, {.size = {420, 48}}, palette::kBlue);
+    SceneObject& panel = AddRect(root, "Panel");
+    barricade.HealthBarPanel = &panel;
+    barricade.HealthFillImage = &AddBar(panel, {.size = size}, palette::kBlue);
     barricade.HealthFillImage2 = &AddGloss(*barricade.HealthFillImage);
-    AddLabel(*barricade.HealthBarPanel, "BARRICADE", {.size = {300, 44}}, 30);
-    AddImage(*barricade.HealthBarPanel, "hud/barricade", {{-226, 4}, {76, 76}});
+    AddLabel(panel, "BARRICADE", Fill({44, 2}, {10, 0}), 32);
+    AddImage(panel, "hud/barricade", {{-6, 4}, {80, 80}, anchor::kLeft});
 }
 
 }  // namespace
