@@ -20,6 +20,15 @@ bool MayWrite(const std::string& key) {
     return !key.empty();
 }
 
+void LogUnreadable(const std::string& reason) {
+    LogInfo("Get error: Deserialization error, returning default value." + reason);
+}
+
+/// The store answers with the given default for anything but an integer.
+bool HoldsInteger(const std::string& key) {
+    return Store().GetInt(key, 0) == Store().GetInt(key, 1);
+}
+
 /// The library's own conversion would take a fraction, a boolean or a number that is too large without a word.
 int ExactInt(const nlohmann::json& json) {
     using Limits = std::numeric_limits<int>;
@@ -75,9 +84,12 @@ void SaveService::Delete(const std::string& key) {
 }
 
 std::string SaveService::StoredText(const std::string& key) {
-    if (!key.empty()) return Store().GetString(key);
-    LogInfo("Get error: Key is null or empty, returning default value.");
-    return {};
+    if (key.empty()) {
+        LogInfo("Get error: Key is null or empty, returning default value.");
+        return {};
+    }
+    if (HoldsInteger(key)) LogUnreadable("the entry is a plain integer, not JSON text");
+    return Store().GetString(key);
 }
 
 void SaveService::Parse(const std::string& text, const std::function<void(const nlohmann::json&)>& read) {
@@ -85,7 +97,7 @@ void SaveService::Parse(const std::string& text, const std::function<void(const 
     try {
         read(nlohmann::json::parse(text));
     } catch (const std::exception& error) {
-        LogInfo(std::string("Get error: Deserialization error, returning default value.") + error.what());
+        LogUnreadable(error.what());
     }
 }
 

@@ -57,6 +57,11 @@ TEST_F(SaveServiceTest, UnreadableTextGivesTheDefaultAndStaysInPlace) {
 
     Store().SetString("key", "0");
     EXPECT_TRUE(SaveService::Get("key", true));
+
+    logLines.clear();
+    Store().SetInt("key", 0);
+    EXPECT_EQ(SaveService::Get("key", 42), 42);
+    EXPECT_THAT(logLines, ElementsAre(StartsWith(kReadError)));
 }
 
 TEST_F(SaveServiceTest, FailedWriteLeavesTheEntry) {
