@@ -26,6 +26,8 @@ public:
     static int SHOW_FIRST_INT_AT_PLACEMENT();
     /// Whether this very version is under a store's review, which switches the three kinds of advert below off.
     static bool REVIEW_MODE();
+    /// Has no effect: only the provider decides it.
+    static void REVIEW_MODE(bool /*isUnderReview*/) {}
     static bool INTERSTITIALS_ACTIVE();
     static bool BANNERS_ACTIVE();
     static bool EMBEDDED_SQUARE_ACTIVE();

@@ -18,8 +18,9 @@ Camera* CanvasCameraHandler::UICamera() {
 
 void CanvasCameraHandler::WhenCreated() {
     auto* cameras = Velmora::GetService<CameraService>();
-    if (auto* canvas = GetComponent<Canvas>())
+    if (auto* canvas = GetComponent<Canvas>()) {
         canvas->renderCamera = cameras != nullptr ? cameras->GetUICamera() : UICamera();
+    }
 }
 
 }  // namespace VelmoraGames

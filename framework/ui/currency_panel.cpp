@@ -104,8 +104,9 @@ Routine CurrencyPanelHandler::SpawnVelmoraFlow(VelmoraFlowPieceSettings settings
 
 void CurrencyPanelHandler::Initialize() {
     auto* currencies = Velmora::GetService<CurrencyService>();
-    if (currencies != nullptr && currencyScriptable != nullptr)
+    if (currencies != nullptr && currencyScriptable != nullptr) {
         velmoraCurrency = currencies->GetCurrency(*currencyScriptable);
+    }
     rootRect = Object().Root();
 }
 
