@@ -39,16 +39,24 @@ void AddRays(SceneObject& parent, const Box& box, Color color) {
     AddImage(parent, "ui/rays", box, color).Object().Add<Spinner>();
 }
 
-void AddRibbon(SceneObject& parent, std::string title, Vec2 at, float width, Color color) {
+Text& AddRibbon(SceneObject& parent, std::string title, Vec2 at, float width, Color color) {
     const Vec2 nativeSize = LoadSprite("ui/ribbon")->size;
     const float scale = width / nativeSize.x;
     SceneObject& ribbon = AddImage(parent, "ui/ribbon", {at, nativeSize * scale}, color).Object();
-    AddLabel(ribbon, std::move(title), {Vec2(0, 18) * scale, Vec2(660, 140) * scale}, 104 * scale);
+    return AddLabel(ribbon, std::move(title), {Vec2(0, 18) * scale, Vec2(610, 140) * scale}, 104 * scale);
 }
 
-void AddGameTitle(SceneObject& parent, Vec2 at) {
-    AddLabel(parent, "VELMORA", {at + Vec2(0, 90), {980, 210}}, 170);
-    AddRibbon(parent, "ARENA", at + Vec2(0, -95), 680, palette::kOrange);
+Image& AddSky(SceneObject& parent) {
+    auto& sky = AddRect(parent, "Sky").Add<Image>();
+    sky.sprite = LoadSprite("ui/sky");
+    return sky;
+}
+
+void AddTitleBackdrop(SceneObject& parent) {
+    AddSky(parent).takesInput = true;
+    AddRays(parent, {kLogoBox.at, {1700, 1700}}, {1, 1, 1, 0.4f});
+    AddLabel(parent, "VELMORA", {{0, -130}, {980, 210}}, 170);
+    AddRibbon(parent, "ARENA", {0, -315}, 680, palette::kOrange);
 }
 
 SceneObject& AddPoppingRect(BasePanel& panel, std::string name, const Box& box, float delay) {

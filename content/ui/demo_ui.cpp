@@ -1,5 +1,5 @@
+#include "content/ui/decor.h"
 #include "content/ui/screens.h"
-#include "content/ui/widgets.h"
 #include "framework/core/game_service.h"
 #include "framework/ui/example_service.h"
 #include "framework/ui/menus.h"
@@ -41,6 +41,7 @@ private:
 }  // namespace
 
 void AddDemoUI(SceneObject& scene) {
+    AddSky(AddScreenCanvas(scene, "Backdrop", Order::Joystick));
     SceneObject& canvas = AddScreenCanvas(scene, "Demo", Order::Hud);
     canvas.Add<InGameMenuKeeper>();
     auto& demo = canvas.Add<ExampleService>();

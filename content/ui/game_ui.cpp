@@ -17,7 +17,7 @@ using namespace ui;
 namespace {
 
 /// Long enough for the level to load and hear the start, without which it shows no header text.
-constexpr float kAutoStartDelay = 1;
+constexpr float kAutoStartDelay = 0.6f;
 constexpr float kTopRowY = -82;
 // The scoreboard lies between an ending's title and its buttons.
 constexpr float kEndingTitleY = 465;
@@ -40,12 +40,12 @@ HomeMenu& AddHomeMenu(SceneObject& menus) {
     auto& home = AddFadingPanel<HomeMenu>(menus.AddChild("Home Menu"));
     SceneObject& root = home.Object();
     home.autoStartDelay = kAutoStartDelay;
+    AddTitleBackdrop(root);
+    AddImage(root, "logo", kLogoBox);
     home.backgroundButton = AddBackgroundButton(root);
-    SceneObject& title = AddPoppingRect(home, "Title", {{0, 380}});
-    AddRays(title, {.size = {1400, 1400}}, Color(Vec3(palette::kBlue), 0.7f));
-    AddImage(title, "logo", {.size = {540, 540}});
-    AddGameTitle(title, {0, -470});
-    home.playButton = AddButton(root, "PLAY", {{0, -560}, {560, 190}}, palette::kGreen, "icons/play");
+    home.backgroundButton->GetComponent<Image>()->color.a = 0;
+    home.playButton = AddButton(AddPoppingRect(home, "Buttons", {{0, -620}}), "PLAY", {.size = {480, 180}},
+                                palette::kGreen, "icons/play");
     AddSettingsControl(root, home);
     for (DefaultButton* button : {home.backgroundButton.Get(), home.playButton.Get()}) {
         button->OnPointerUpEvent.Add(&home, [&home] { home.Disappear(); });
@@ -106,7 +106,7 @@ void AddFailMenu(SceneObject& menus) {
 void AddWonMenu(SceneObject& menus) {
     auto& menu = AddEndingMenu<GameWonMenu>(menus, "Game Won Menu");
     SceneObject& title = AddPoppingRect(menu, "Title", {{0, kEndingTitleY}});
-    AddRays(title, {{0, 130}, {1300, 1300}}, Color(Vec3(palette::kGold), 0.75f));
+    AddRays(title, {{0, 225}, {1300, 1300}}, Color(Vec3(palette::kGold), 0.75f));
     for (const float side : {-1.0f, 1.0f}) {
         AddImage(title, "icons/star", {{side * 230, 185}, {200, 200}})
             .Object()

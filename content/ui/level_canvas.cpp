@@ -51,7 +51,7 @@ LevelCanvasHandler& AddLevelCanvas(SceneObject& levelRoot) {
     SceneObject& canvas = AddScreenCanvas(levelRoot, "Level Canvas", Order::Level);
     SceneObject& badge = AddPlate(canvas, {{0, -82}, {340, 104}, anchor::kTop}, palette::kPurple).Object();
     badge.Add<LevelIndicatorHandler>().levelText = AddLabel(badge, "", Fill({26, 12}, {0, 4}), 54);
-    AddRect(canvas, "Header Position", {{0, 330}}).Add<HeaderTextTutorialPosition>();
+    AddRect(canvas, "Header Position", {{0, -420}, {}, anchor::kTop}).Add<HeaderTextTutorialPosition>();
     AddStepPanel(canvas);
     return canvas.Add<LevelCanvasHandler>();
 }

@@ -14,7 +14,8 @@ namespace {
 
 /// As long as an overlay takes to leave.
 constexpr float kLeaveTime = 0.15f;
-constexpr float kHeaderReadingTime = 3;
+/// The banner has left by the time that the level shows its countdown in the same place.
+constexpr float kHeaderReadingTime = 2.2f;
 
 template <class Overlay>
 Overlay& AddOverlay(SceneObject& root) {
@@ -47,14 +48,14 @@ Overlay& BuildHandOverlay(SceneObject& root) {
 EightSlideHandTutorial& BuildFigureEight(SceneObject& root) {
     auto& overlay = BuildHandOverlay<EightSlideHandTutorial>(root);
     overlay.handContainer->Object().Add<Animator>(*LoadModel("ui/figure_eight").graph).speed = 0;
-    overlay.textArea->GetComponent<UIRect>()->SetPivot({0.5f, 3.4f});
+    overlay.textArea->GetComponent<UIRect>()->SetPivot({0.5f, 3.1f});
     return overlay;
 }
 
 HeaderTextTutorial& BuildHeaderText(SceneObject& root) {
     auto& header = AddOverlay<HeaderTextTutorial>(root);
-    header.textArea = AddPlate(root, {.size = {900, 150}}, palette::kPurple);
-    header.textMesh = AddLabel(header.textArea->Object(), "", Fill({40, 18}, {0, 6}), 62);
+    header.textMesh = AddRibbon(root, "", Vec2(0), 1000, palette::kOrange);
+    header.textArea = header.textMesh->Object().Parent()->GetComponent<Image>();
     // A match never completes through its level handler, which is what would hide the banner.
     header.OnPostAppear.Add(&header, [&header] {
         DelayMethod::DelayConstTime(
