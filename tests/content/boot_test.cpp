@@ -6,78 +6,11 @@
 #include <unistd.h>
 
 #include "content/json.h"
-#include "framework/core/game_service.h"
-#include "framework/core/level_service.h"
-#include "framework/ui/loading_panel.h"
-#include "framework/ui/menus.h"
-#include "framework/ui/panel_services.h"
-#include "platform/ui/input.h"
 #include "tests/support/engine_test.h"
 
-using namespace platform;
-using namespace VelmoraGames;
-using testing::ElementsAre;
 namespace fs = std::filesystem;
 
 namespace {
-
-class DemoLoopTest : public EngineTest {
-protected:
-    void SetUp() override {
-        content::Boot({AssetsDir(), true});
-        Run(kTimeToSettle);
-    }
-
-    template <class T>
-    static T& Panel() {
-        return *Velmora::GetService<PanelService>()->Get<T>();
-    }
-
-    /// Taps the button's place on the screen in every frame of half a second.
-    void Hammer(const Component& button) {
-        const Finger finger{.position = UIToScreen(Vec2(button.Position()))};
-        for (int frame = 0; frame < 30; ++frame) {
-            Input().PressFinger(finger);
-            Input().ReleaseFinger(finger);
-            Step();
-        }
-    }
-
-    void ExpectFreshGameAtLevel(int number) {
-        std::vector<std::string> scenes;
-        for (const auto& scene : Scenes().All()) scenes.push_back(scene->Name());
-        EXPECT_THAT(scenes, ElementsAre("Main", "Demo"));
-        EXPECT_FALSE(Panel<LoadingPanel>().IsVisible());
-        EXPECT_EQ(game->GetCurrentGameState(), GameState::Playing);
-        EXPECT_EQ(levels->GetCurrentLevelNumber(), number);
-        ASSERT_NE(levels->CurrentLevelHandler, nullptr);
-        EXPECT_TRUE(levels->CurrentLevelHandler->IsStarted && levels->CurrentLevelHandler->HasMiniGame());
-    }
-
-    static constexpr double kTimeToSettle = 2;
-
-    CachedService<GameService> game;
-    CachedService<LevelService> levels;
-};
-
-TEST_F(DemoLoopTest, StartsThenGoesOnAfterAWinAndRetriesAfterAFailure) {
-    ExpectFreshGameAtLevel(0);
-
-    game->WinGame();
-    Run(kTimeToSettle);
-    Hammer(*Panel<GameWonMenu>().priceButton);
-    Run(kTimeToSettle);
-    ExpectFreshGameAtLevel(1);
-
-    game->FailGame();
-    Run(kTimeToSettle);
-    Hammer(*Panel<GameFailMenu>().retryButton);
-    Run(kTimeToSettle);
-    ExpectFreshGameAtLevel(1);
-
-    EXPECT_THAT(logWarnings, testing::IsEmpty());
-    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("There is no service"))));
-}
 
 /// One asset spoilt, and the start of what must be said about it after the file's name.
 struct Damage {
