@@ -1,4 +1,5 @@
 #include "content/hud/parts.h"
+#include "game/arena/room.h"
 #include "game/arena/scene_level_handler.h"
 #include "game/arena/throw_controllers.h"
 #include "game/hud/tutorial_steps.h"
@@ -13,8 +14,14 @@ using namespace ui;
 
 namespace {
 
-constexpr float kCaptionY = kThirdRowY - 32;
-constexpr float kCaptionYBelowBoss = kCaptionY - 100;
+const Vec2 kCaptionSize{800, 132};
+
+/// Over the yard, where it hides nothing that a step asks for, and clear of the status rows.
+Box CaptionBox() {
+    const Player& player = *CurrentPlayer();
+    if (player.HasEnteredRoom() && player.CharactersRoom->IsReverse) return {{0, 150}, kCaptionSize, anchor::kBottom};
+    return {{0, kThirdRowY - (CurrentBoss() != nullptr ? 132 : 32)}, kCaptionSize, anchor::kTop};
+}
 
 std::string Caption(const std::string& task, const std::string& how) {
     return "<color=#FFD23C>" + task + "</color>\n" + how;
@@ -37,7 +44,7 @@ private:
     void EachFrame() override {
         const auto& manager = *GetComponent<TutorialManager>();
         if (manager.CurrentTutorial == nullptr) return;
-        if (CurrentBoss() != nullptr) plate->GetComponent<UIRect>()->SetAnchoredPosition({0, kCaptionYBelowBoss});
+        Place(*plate, CaptionBox());
         if (manager.tutorialIndex < std::ssize(manager.tutorials)) return Show(Advice(manager));
         Show(captions.back());
         tween::Scale(*plate, 0, kPopTime).SetDelay(kPartingTime);
@@ -71,7 +78,7 @@ void AddTutorial(SceneObject& canvas) {
     SceneObject& root = AddRect(canvas, "Tutorial");
     auto& manager = root.Add<TutorialManager>();
     auto& caption = root.Add<TutorialCaption>();
-    caption.plate = &AddPill(root, {{0, kCaptionY}, {800, 132}, anchor::kTop}, palette::kInk, 44).Object();
+    caption.plate = &AddPill(root, {.size = kCaptionSize}, palette::kInk, 44).Object();
     caption.label = &AddLabel(*caption.plate, "", Fill({30, 10}), 46);
     caption.plate->SetActive(false);
 
