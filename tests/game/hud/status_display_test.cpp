@@ -1,0 +1,169 @@
+#include "framework/ui/menus.h"
+#include "game/ai/boss_attack_controller.h"
+#include "game/characters/health.h"
+#include "game/hud/boss_widgets.h"
+#include "game/hud/opponents_ui.h"
+#include "game/hud/scoreboard_ui.h"
+#include "platform/ui/input.h"
+#include "tests/game/hud/hud_test.h"
+
+using namespace platform;
+using namespace VelmoraGames;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class StatusDisplayTest : public HudTest {
+protected:
+    void SetUp() override {
+        StartQuietMatch();
+        EndCountdown();
+    }
+
+    static std::vector<int> DrawnAmong(const std::vector<Image*>& images) {
+        std::vector<int> drawn;
+        for (int i = 0; i < std::ssize(images); ++i) {
+            if (IsDrawn(*images[i])) drawn.push_back(i);
+        }
+        return drawn;
+    }
+    static std::vector<int> Alerts() { return DrawnAmong(Widget<OpponentsUI>().opponentsImage); }
+
+    static std::vector<std::string> FirstRows(int count) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < count; ++i) {
+            const ScoreboardElementUI& row = *Widget<ScoreboardUI>().scoreboardElements[i];
+            rows.push_back(row.nameText->text + " " + row.timeText->text);
+        }
+        return rows;
+    }
+};
+
+TEST_F(StatusDisplayTest, TheAlertFollowsTheBossButSkipsASecondAttackOnTheSameOpponent) {
+    const BossAttackController& attacks = *BringBoss().BossAttackController;
+    const auto attack = [&](CharacterBase* victim) {
+        attacks.OnStartAttack.Raise(victim);
+        return Alerts();
+    };
+    EXPECT_THAT(attack(Map().opponents[1]), ElementsAre(1));
+    attacks.OnEndAttack.Raise();
+    EXPECT_THAT(Alerts(), IsEmpty());
+    EXPECT_THAT(attack(Map().opponents[1]), IsEmpty());
+    EXPECT_THAT(attack(Map().opponents[0]), ElementsAre(0));
+    EXPECT_THAT(attack(Map().opponents[1]), ElementsAre(1));
+    EXPECT_THAT(attack(&ThePlayer()), IsEmpty());
+}
+
+TEST_F(StatusDisplayTest, AnOpponentKilledUnderAttackIsMarkedAndItsAlertStopsBlinking) {
+    OpponentsUI& display = Widget<OpponentsUI>();
+    display.HandleBossTargetChange(Map().opponents[1]);
+    Run(0.5);
+    EXPECT_NEAR(display.opponentsImage[1]->color.g, 0, 0.01);
+    EXPECT_THAT(DrawnAmong(display.opponentsDeadImage), IsEmpty());
+
+    Map().opponents[1]->Health->Die();
+    Run(0.3);
+    EXPECT_THAT(DrawnAmong(display.opponentsDeadImage), ElementsAre(1));
+    EXPECT_THAT(Alerts(), ElementsAre(1));
+    EXPECT_EQ(display.opponentsImage[1]->color, kWhite);
+}
+
+TEST_F(StatusDisplayTest, TheBossPanelShowsItsHealthItsAlertAndItsDeath) {
+    BossHealthUI& display = Widget<BossHealthUI>();
+    EXPECT_FALSE(IsDrawn(*display.fillImage));
+
+    IDamagable& health = *BringBoss().Health;
+    health.TakeDamage(health.MaxHealth * 0.4f);
+    Step();
+    EXPECT_TRUE(IsDrawn(*display.fillImage));
+    EXPECT_FLOAT_EQ(display.fillImage->FillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(display.fillImage2->FillAmount(), 0.6f);
+
+    EXPECT_NE(display.alertIndicator->color, kWhite);  // It comes for the player first.
+    display.SetActivateBossAlert(true);
+    display.SetActivateBossAlert(false);
+    Run(0.2);
+    EXPECT_EQ(display.alertIndicator->color, kWhite);
+
+    health.Die();
+    EXPECT_FALSE(IsDrawn(*display.fillImage));
+    EXPECT_THAT(ScreenTexts(), Contains("BOSS DEFEATED!"));
+    Run(2.1);
+    EXPECT_FALSE(display.IsRunning());
+    EXPECT_FALSE(Widget<OpponentsUI>().IsRunning());
+}
+
+TEST_F(StatusDisplayTest, TheBossCountdownRunsToZeroAndHidesAtAQuarterOfItsHealth) {
+    const Text& seconds = *Widget<BossAttackCooldownUI>().countdownText;
+    EXPECT_FALSE(IsDrawn(seconds));
+
+    Boss& boss = BringBoss();
+    EXPECT_EQ(seconds.text, "29");
+    boss.BossAttackController->SetEnabled(false);
+    Run(29.2);  // A moment overdue.
+    EXPECT_EQ(seconds.text, "0");
+    EXPECT_TRUE(IsDrawn(seconds));
+
+    boss.Health->TakeDamage(boss.Health->MaxHealth * 0.75f);
+    Step();
+    EXPECT_FALSE(IsDrawn(seconds));
+}
+
+TEST_F(StatusDisplayTest, BossWidgetsDoNothingBeforeThereIsABossOrAfterItHasGone) {
+    const auto prod = [&] {
+        Widget<BossHealthUI>().panel->SetActive(true);
+        Widget<BossHealthUI>().HandleCountdownComplete();
+        Widget<OpponentsUI>().HandleCountdownComplete();
+        Run(1.1);
+        EXPECT_FALSE(IsDrawn(*Widget<BossAttackCooldownUI>().countdownText));
+        EXPECT_EQ(Widget<BossHealthUI>().fillImage->FillAmount(), 1);
+    };
+    prod();
+    BringBoss().Object().Destroy();
+    prod();
+}
+
+TEST_F(StatusDisplayTest, ScoreboardTimesAreCutToWholeSeconds) {
+    ScoreboardElementUI& row = Widget<ScoreboardElementUI>();
+    for (const auto& [time, text] : {std::pair(125.7f, "02:05"), {59.99f, "00:59"}, {0, "00:00"}}) {
+        row.SetTexts("YOU", time);
+        EXPECT_EQ(row.timeText->text, text);
+    }
+}
+
+TEST_F(StatusDisplayTest, TheScoreboardNamesOpponentsByThemselvesAtADeathAndByRowAtTheEnd) {
+    for (Opponent* opponent : Map().opponents) {
+        if (opponent == Map().opponents[1]) continue;
+        opponent->Health->Die();
+        opponent->DeadTime = opponent == Map().opponents[0] ? 40 : 10;
+    }
+    Map().opponents[0]->Object().name = "Rival A";
+    Map().opponents[1]->Object().name = "Rival B";
+    ThePlayer().DeadTime = Map().LevelTime = 90;
+
+    Game().PlayerDie();
+    EXPECT_THAT(FirstRows(3), ElementsAre("YOU 01:30", "OPB 01:30", "OPA 00:40"));
+    ThePlayer().DeadTime = 60;
+    Game().WinGame();
+    EXPECT_THAT(FirstRows(3), ElementsAre("OP1 01:30", "YOU 01:00", "OP3 00:40"));
+}
+
+TEST_F(StatusDisplayTest, TheScoreboardReplacesTheDisplayUntilThePlayerPressesRevive) {
+    const Image& portrait = *Widget<OpponentsUI>().GetComponentInChildren<Image>();
+    ThePlayer().Health->Die();
+    Run(3);
+    EXPECT_THAT(ScreenTexts(), Contains("SURVIVAL TIME"));
+    EXPECT_FALSE(IsDrawn(portrait));
+
+    const Finger finger{.position = UIToScreen(Vec2(Scenes().FindComponent<GameFailMenu>()->reviveButton->Position()))};
+    Input().PressFinger(finger);
+    Input().ReleaseFinger(finger);
+    Run(1);
+    EXPECT_THAT(ScreenTexts(), Not(Contains("SURVIVAL TIME")));
+    EXPECT_TRUE(IsDrawn(portrait));
+}
+
+}  // namespace
