@@ -31,6 +31,8 @@ public:
     void LoadGameScene(bool showAds = true);
     void LoadMetaScene(bool withGameScene = true);
 
+    /// From a request for that scene until its content is ready.
+    bool IsRequested(const std::string& scene) const;
     bool IsSceneLoading(const std::string& sceneNameOrPath) const;
     bool IsAnySceneLoading() const { return !loadingScenes.empty(); }
     bool IsSceneOpen(const std::string& sceneNameOrPath) const;
@@ -50,7 +52,6 @@ public:
     platform::Event<platform::Scene&> OnGameSceneUnLoaded;
 
 private:
-    bool IsRequested(const std::string& scene) const;
     platform::Routine Serve(std::string scene, int slot, bool showLoading);
     platform::Routine LoadBehindOverlay(std::string scene, int slot);
     platform::Routine LoadIntoSlot(std::string scene, int slot);
