@@ -1,0 +1,169 @@
+#include "tools/playtest/match_record.h"
+
+#include <bit>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "framework/core/game_service.h"
+#include "framework/core/level_service.h"
+#include "game/ai/boss_fsm.h"
+#include "game/ai/enemy_spawner.h"
+#include "game/arena/character_currency.h"
+#include "game/arena/helper_platform.h"
+#include "game/arena/map_controller.h"
+#include "game/arena/room.h"
+#include "game/arena/room_handlers.h"
+#include "game/arena/room_targets.h"
+#include "game/arena/room_throwables_handler.h"
+#include "game/arena/scene_level_handler.h"
+#include "game/arena/upgrade_spots.h"
+#include "tools/playtest/offers.h"
+
+using namespace platform;
+using namespace VelmoraGames;
+
+namespace playtest {
+
+namespace {
+
+/// The seconds at the start of a match in which the wait for money is measured, and how often it is looked at.
+constexpr float kOpening = 120;
+constexpr float kMoneyLookInterval = 0.25f;
+
+// FNV-1a, a word at a time.
+constexpr std::uint64_t kHashBasis = 0xCBF29CE484222325;
+constexpr std::uint64_t kHashPrime = 0x100000001B3;
+
+nlohmann::ordered_json SecondsOrNull(std::optional<float> seconds) {
+    return seconds ? nlohmann::ordered_json(Rounded(*seconds)) : nlohmann::ordered_json();
+}
+
+}  // namespace
+
+double Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+MatchRecord::MatchRecord(MapController& map)
+    : map(map), level(Velmora::GetService<LevelService>()->GetCurrentLevelNumber() + 1), stateHash(kHashBasis) {
+    for (const RoomBase* room : map.Rooms) {
+        room->RoomThrowablesHandler->OnBarricadeAdd.Add(this, [this, room] { ++DeedsIn(*room).blocksThrown; });
+    }
+}
+
+MatchRecord::Deeds& MatchRecord::DeedsIn(const RoomBase& room) {
+    return room.RoomsCharacter == map->FindPlayer() ? playersDeeds : opponentsDeeds;
+}
+
+void MatchRecord::Observe() {
+    if (isWon) return;
+    isWon = Velmora::GetService<GameService>()->GetCurrentGameState() == GameState::Won;
+    seconds = map->LevelTime;
+    ListenToNewBuildings();
+    NoteDeaths();
+    NoteBoss();
+    NoteMoney();
+    HashState();
+}
+
+void MatchRecord::ListenToNewBuildings() {
+    for (const RoomBase* room : map->Rooms) {
+        for (const auto& building : room->RoomUpgradableHandler->upgradableParent->Children()) {
+            if (std::count(knownBuildings.begin(), knownBuildings.end(), building.get()) > 0) continue;
+            knownBuildings.emplace_back(*building);
+            ++DeedsIn(*room).builds;
+            if (auto* spot = building->GetComponentInChildren<UpgradableObjectBase>()) {
+                spot->OnUpgrade.Add(this, [this, room] { ++DeedsIn(*room).upgrades; });
+            }
+            if (auto* tank = building->GetComponentInChildren<HelperPlatformBuyController>()) {
+                tank->OnHelperBought.Add(this, [this, room] { ++DeedsIn(*room).helpersBought; });
+            }
+        }
+    }
+}
+
+void MatchRecord::NoteDeaths() {
+    const DamagableList& enemies = CurrentLevel()->EnemySpawner->GetEnemyList();
+    peakEnemies = std::max(peakEnemies, static_cast<int>(enemies.size()));
+    for (IDamagable* enemy : enemies) enemy->OnDie.AddOnce(this, &MatchRecord::CountKill);
+
+    const bool isPlayerAlive = map->FindPlayer()->Health->IsAlive();
+    if (std::exchange(wasPlayerAlive, isPlayerAlive) && !isPlayerAlive) {
+        ++playerDeaths;
+        if (!firstPlayerDeath) firstPlayerDeath = seconds;
+    }
+
+    const auto isAlive = [](const Opponent* opponent) { return opponent->Health->IsAlive(); };
+    if (!firstOpponentFall && !std::ranges::all_of(map->opponents, isAlive)) firstOpponentFall = seconds;
+    if (!ending && std::ranges::none_of(map->opponents, isAlive)) {
+        ending = seconds > MapController::kTimeLimit ? "clock" : "opponents";
+    }
+}
+
+void MatchRecord::CountKill() {
+    // Those that are swept away when the boss falls, or at the win, are nobody's kills.
+    if (CurrentLevel()->EnemySpawner->CanSpawn) ++enemiesKilled;
+}
+
+void MatchRecord::NoteBoss() {
+    const Boss* boss = CurrentBoss();
+    if (boss == nullptr) return;
+    if (!ending && !boss->Health->IsAlive()) ending = "boss";
+    const bool isHealing = boss->BossFsmController->IsCurrentState(FSMBehaviour::Heal);
+    if (std::exchange(wasBossHealing, isHealing) && !isHealing && boss->Health->IsAlive()) ++bossHeals;
+}
+
+void MatchRecord::NoteMoney() {
+    if (seconds > kOpening || seconds < nextMoneyLook) return;
+    nextMoneyLook = seconds + kMoneyLookInterval;
+    const Player& player = *map->FindPlayer();
+    const auto isAffordable = [&player](const Offer& offer) {
+        return offer.price <= player.CharacterCurrencyController->GetCurrency();
+    };
+    if (!player.HasEnteredRoom() || std::ranges::any_of(OffersOf(*player.CharactersRoom), isAffordable)) {
+        lastAffordable = seconds;
+    }
+    longestWaitToAfford = std::max(longestWaitToAfford, seconds - lastAffordable);
+}
+
+void MatchRecord::HashState() {
+    const auto add = [this](auto word) { stateHash = (stateHash ^ std::bit_cast<std::uint32_t>(word)) * kHashPrime; };
+    const auto addTarget = [&add](const IDamagable* target) {
+        const Vec3 at = target->OwnerPosition();
+        for (const float value : {at.x, at.y, at.z, target->CurrentHealth()}) add(value);
+    };
+    for (const CharacterBase* character : map->Characters) {
+        addTarget(character->Health);
+        add(character->CharacterCurrencyController->GetCurrency());
+    }
+    for (const RoomBase* room : map->Rooms) std::ranges::for_each(room->RoomTargets->Damagables(), addTarget);
+    std::ranges::for_each(CurrentLevel()->EnemySpawner->GetEnemyList(), addTarget);
+}
+
+nlohmann::ordered_json MatchRecord::Report(const std::string& unfinishedEnding) const {
+    return {
+        {"level", level},
+        {"ending", isWon ? ending.value() : unfinishedEnding},
+        {"player_deaths", playerDeaths},
+        {"match_seconds", Rounded(seconds)},
+        {"first_player_death", SecondsOrNull(firstPlayerDeath)},
+        {"first_opponent_fall", SecondsOrNull(firstOpponentFall)},
+        {"longest_wait_to_afford", Rounded(longestWaitToAfford)},
+        {"opponent_upgrades", opponentsDeeds.upgrades},
+        {"opponent_helpers", opponentsDeeds.helpersBought},
+        {"peak_enemies", peakEnemies},
+        {"state_hash", fmt::format("{:016x}", stateHash)},
+        {"counts",
+         {
+             {"blocks_thrown", playersDeeds.blocksThrown},
+             {"builds", playersDeeds.builds},
+             {"upgrades", playersDeeds.upgrades},
+             {"helpers_bought", playersDeeds.helpersBought},
+             {"enemies_killed", enemiesKilled},
+             {"boss_heals", bossHeals},
+         }},
+    };
+}
+
+}  // namespace playtest

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/scene/ref.h"
+
+class MapController;
+class RoomBase;
+
+namespace playtest {
+
+/// What happens in one match, up to the moment in which it is decided. It outlives the match's scene.
+class MatchRecord final : public platform::Tracked {
+public:
+    explicit MatchRecord(MapController& map);
+
+    /// Call it after each frame of the match.
+    void Observe();
+    /// `unfinishedEnding` names the ending of a match that was not won.
+    nlohmann::ordered_json Report(const std::string& unfinishedEnding) const;
+
+private:
+    /// What one side has done in its rooms.
+    struct Deeds {
+        int blocksThrown = 0;
+        int builds = 0;
+        int upgrades = 0;
+        int helpersBought = 0;
+    };
+
+    void ListenToNewBuildings();
+    void NoteDeaths();
+    void NoteBoss();
+    void NoteMoney();
+    void HashState();
+    void CountKill();
+    Deeds& DeedsIn(const RoomBase& room);
+
+    platform::Ref<MapController> map;
+    int level;
+    float seconds = 0;
+    std::optional<std::string> ending;  ///< From the blow that decides the match, a little before the win.
+    bool isWon = false;
+
+    Deeds playersDeeds;
+    Deeds opponentsDeeds;
+    std::vector<platform::Ref<platform::Tracked>> knownBuildings;
+    int enemiesKilled = 0;
+    int peakEnemies = 0;
+    int bossHeals = 0;
+    bool wasBossHealing = false;
+    int playerDeaths = 0;
+    bool wasPlayerAlive = true;
+    std::optional<float> firstPlayerDeath;
+    std::optional<float> firstOpponentFall;
+    float nextMoneyLook = 0;
+    float lastAffordable = 0;
+    float longestWaitToAfford = 0;
+    std::uint64_t stateHash;
+};
+
+/// To a hundredth, so that a report stays readable.
+double Rounded(double value);
+
+}  // namespace playtest

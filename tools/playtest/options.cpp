@@ -1,0 +1,42 @@
+#include "tools/playtest/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace playtest {
+
+Options ParseOptions(int argc, char** argv) {
+    // The game's clock counts a longer frame as a tenth of a second.
+    constexpr int kLowestFps = 10;
+    constexpr int kHighestFps = 1000;
+
+    Options options;
+    CLI::App app("Plays Velmora Arena headless, by touch alone, and prints a line of JSON for each match.", "playtest");
+    app.add_option("--player", options.player, "Who plays")
+        ->required()
+        ->check(CLI::IsMember({"builder", "idle", "monkey"}));
+    app.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+    app.add_option("--level", options.level, "The first level, from 1; beyond that the tutorial counts as done")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--matches", options.matches, "How many to play, one after another")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--fps", options.fps, "Frames in a second of game time")
+        ->check(CLI::Range(kLowestFps, kHighestFps))
+        ->capture_default_str();
+    app.add_option("--max-seconds", options.maxSeconds, "End the run after this much game time")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--save", options.saveFile, "A save file; without one the store is in memory")->type_name("FILE");
+    app.add_option("--assets", options.assetsDir, "The assets folder")->type_name("DIR");
+    app.add_option("--shots", options.shotsDir, "Draw pictures into this folder")->type_name("DIR");
+    app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::exit(app.exit(error));
+    }
+    return options;
+}
+
+}  // namespace playtest

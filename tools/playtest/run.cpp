@@ -1,0 +1,125 @@
+#include "tools/playtest/run.h"
+
+#include <iostream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "content/boot.h"
+#include "framework/core/level_service.h"
+#include "framework/core/scene_service.h"
+#include "game/arena/map_controller.h"
+#include "game/arena/scene_level_handler.h"
+#include "game/hud/tutorial_manager.h"
+#include "host/locations.h"
+#include "platform/device/device.h"
+#include "platform/device/key_value_store.h"
+#include "platform/time/clock.h"
+#include "tools/playtest/checks.h"
+#include "tools/playtest/match_record.h"
+
+using namespace platform;
+using namespace VelmoraGames;
+
+namespace playtest {
+
+namespace {
+
+/// Game seconds that may pass between two levels.
+constexpr double kLongestLoad = 30;
+
+std::unique_ptr<Script> MakeScript(const Options& options) {
+    if (options.player == "builder") return MakeBuilder();
+    return options.player == "idle" ? MakeIdler() : MakeMonkey(options.seed);
+}
+
+/// Null during a load. That begins with the request, which empties the level of all that is pooled, and ends with the
+/// new level's first frame, which bakes the ground.
+MapController* RunningMap() {
+    MapController* map = CurrentMap();
+    if (map == nullptr || map->LevelTime == 0) return nullptr;
+    const auto* scenes = Velmora::GetService<SceneService>();
+    return scenes->IsRequested(scenes->GameScene().ScenePath) ? nullptr : map;
+}
+
+}  // namespace
+
+Run::Run(const Options& options)
+    : options(options),
+      log([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Error) ++logErrors;
+          PrintLogLine(level, line);
+      }),
+      engine(options.seed),
+      script(MakeScript(options)) {
+    Device().isNetworkReachable = [] { return true; };
+    if (!options.saveFile.empty()) Store().Open(options.saveFile);
+    if (options.level) {
+        LevelService().SetCurrentLevelNumber(*options.level - 1);
+        if (*options.level > 1) TutorialManager::SetHasCompletedTutorial(true);
+    }
+    if (!options.shotsDir.empty()) {
+        std::filesystem::create_directories(options.shotsDir);
+        offscreen.emplace();
+    }
+    content::Boot({.assetsDir = options.assetsDir.empty() ? host::FindAssetsDir() : options.assetsDir});
+}
+
+void Run::Play() {
+    try {
+        for (int number = 1; number <= options.matches; ++number) {
+            AwaitLevel();
+            if (IsOutOfTime()) break;
+            PlayMatch(number);
+        }
+    } catch (const CheckFailure& failure) {
+        throw CheckFailure(fmt::format("seed {}, frame {}: {}", options.seed, FrameCount(), failure.what()));
+    }
+}
+
+void Run::AwaitLevel() {
+    const double deadline = Now() + kLongestLoad;
+    while (RunningMap() == nullptr && !IsOutOfTime()) {
+        if (Now() > deadline) throw CheckFailure("no level starts");
+        Step();
+    }
+}
+
+void Run::PlayMatch(int number) {
+    MatchRecord record(*RunningMap());
+    Checks checks(*RunningMap());
+    nextShot = 0;
+    while (RunningMap() != nullptr && !IsOutOfTime()) {
+        checks.Run();
+        record.Observe();
+        DrawIfDue(number, RunningMap()->LevelTime);
+        Step();
+    }
+
+    nlohmann::ordered_json line{{"player", options.player}, {"seed", options.seed}, {"fps", options.fps}};
+    line.update(record.Report(IsOutOfTime() ? "cut" : "retried"));
+    line.update(std::exchange(cost, {}).Report());
+    line["log_errors"] = std::exchange(logErrors, 0);
+    std::cout << line << std::endl;
+}
+
+void Run::Step() {
+    script->Act();
+    const bool wasRunning = RunningMap() != nullptr;
+    const double start = ThreadSeconds();
+    engine.Step(1.0 / options.fps);
+    cost.AddFrame(ThreadSeconds() - start, !wasRunning || RunningMap() == nullptr);
+}
+
+void Run::DrawIfDue(int matchNumber, float matchSeconds) {
+    if (!offscreen || matchSeconds < nextShot) return;
+    nextShot += options.shotEvery;
+    offscreen->Draw().SavePng(options.shotsDir / fmt::format("match{:02}_{:06.2f}.png", matchNumber, matchSeconds));
+    cost.AddDrawing(offscreen->LastFrame());
+}
+
+bool Run::IsOutOfTime() const {
+    return options.maxSeconds && Now() >= *options.maxSeconds;
+}
+
+}  // namespace playtest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "host/offscreen.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "tools/playtest/match_cost.h"
+#include "tools/playtest/options.h"
+#include "tools/playtest/script.h"
+
+namespace playtest {
+
+/// The real game, booted headless and played by a script at a fixed frame time.
+class Run {
+public:
+    explicit Run(const Options& options);
+
+    /// Prints a line for each match. Throws `CheckFailure`, which then names the seed and the frame.
+    void Play();
+
+private:
+    void PlayMatch(int number);
+    void AwaitLevel();
+    void Step();
+    void DrawIfDue(int matchNumber, float matchSeconds);
+    bool IsOutOfTime() const;
+
+    const Options& options;
+    int logErrors = 0;  ///< Since the last line was printed.
+    platform::LogSink log;
+    std::optional<host::Offscreen> offscreen;
+    platform::Engine engine;
+    std::unique_ptr<Script> script;
+    MatchCost cost;
+    double nextShot = 0;
+};
+
+}  // namespace playtest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace playtest {
+
+class Thumb;
+
+/// Stands in for a person. It may read the world, but it acts only through thumbs.
+class Script {
+public:
+    virtual ~Script() = default;
+
+    /// Called before each frame, between levels too.
+    virtual void Act() = 0;
+};
+
+/// Plays as a competent person does.
+std::unique_ptr<Script> MakeBuilder();
+/// Touches nothing but the won menu.
+std::unique_ptr<Script> MakeIdler();
+/// Drags, releases and presses at random.
+std::unique_ptr<Script> MakeMonkey(std::uint64_t seed);
+
+/// Once the match is won, presses the button that leads to the next level. Says whether the match is won.
+bool MoveOnIfWon(Thumb& thumb);
+
+}  // namespace playtest

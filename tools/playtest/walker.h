@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "tools/playtest/wayfinder.h"
+
+class Player;
+
+namespace playtest {
+
+class Thumb;
+
+/// Steers the player to places, round the pads, blocks and rooms that it has no business in. It lasts for one match.
+class Walker {
+public:
+    Walker(Player& player, Thumb& thumb);
+
+    /// Call it in each frame of the walk. `errand` is the object whose trigger is to be entered, if any.
+    void WalkTo(platform::Vec3 place, const platform::SceneObject* errand = nullptr);
+    /// Stays on the spot. While there is something to shoot it shuffles, since only a walking player turns to aim.
+    void Stand();
+
+private:
+    std::vector<platform::Volume> TriggersToAvoid(const platform::SceneObject* errand) const;
+
+    Player& player;
+    Thumb& thumb;
+    Wayfinder wayfinder;
+    std::optional<platform::Vec3> goal;
+    std::vector<platform::Vec3> corners;
+    double plannedAt = 0;
+    float shuffleSide = 1;
+};
+
+}  // namespace playtest
