@@ -60,6 +60,12 @@ const Damage kDamages[] = {
     {"NegativeCount", "records/Coin.json", R"({"defaultVelmoraFlowPieceSettings": {"flowPieceSpawnCount": -1}})",
      "defaultVelmoraFlowPieceSettings.flowPieceSpawnCount: must not be negative"},
     {"MissingLevel", "records/demo/LevelSet.json", R"({"levels": ["Nowhere"]})", "levels[0]: there is no"},
+    {"HelperStopsOnAPad", "levels/rooms/lodge.json",
+     R"({"size": [60, 60], "helperPosts": [[0, 14], [9, 9], [9, 9], [9, 9]], "buildSpots": [
+         {"building": "buildings/helper_platform", "at": [0, 0]}, {"building": "buildings/cannon", "at": [0, 10]},
+         {"building": "buildings/cannon", "at": [-9, 0]}, {"building": "buildings/cannon", "at": [-9, 4]},
+         {"building": "buildings/cannon", "at": [-9, 8]}, {"building": "buildings/cannon", "at": [-9, 12]}]})",
+     "helperPosts[0]: makes its helper stop on a build spot"},
     {"UnusedModel", "models/props/spare.json", "{", "is not JSON"},
     {"UnusedEffect", "effects/spare.json", "{", "is not JSON"},
     {"UnusedSprite", "sprites/spare.svg", "<", ""},
