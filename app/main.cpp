@@ -24,7 +24,9 @@ struct Options {
 
 void Play(Options options) {
     if (options.boot.assetsDir.empty()) options.boot.assetsDir = host::FindAssetsDir();
-    if (options.saveFile.empty()) options.saveFile = host::DefaultSaveFile();
+    // The demonstration wins levels too, which must not count as the player's progress.
+    const char* saveName = options.boot.demo ? "demo.json" : "save.json";
+    if (options.saveFile.empty()) options.saveFile = host::DefaultSaveFile(saveName);
 
     Engine engine(options.seed);
     Device().version = VELMORA_VERSION;

@@ -15,9 +15,9 @@ std::filesystem::path TakePath(char* text) {
 
 }  // namespace
 
-std::filesystem::path DefaultSaveFile() {
+std::filesystem::path DefaultSaveFile(const std::filesystem::path& name) {
     const std::filesystem::path folder = TakePath(SDL_GetPrefPath(nullptr, "velmora-arena"));
-    return folder.empty() ? folder : folder / "save.json";
+    return folder.empty() ? folder : folder / name;
 }
 
 std::filesystem::path FindAssetsDir() {
