@@ -2,6 +2,7 @@
 #include "content/ui/screens.h"
 #include "framework/core/game_service.h"
 #include "framework/ui/example_service.h"
+#include "framework/ui/level_canvas_handler.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/panel_services.h"
 #include "framework/ui/popups.h"
@@ -44,6 +45,7 @@ void AddDemoUI(SceneObject& scene) {
     AddSky(AddScreenCanvas(scene, "Backdrop", Order::Joystick));
     SceneObject& canvas = AddScreenCanvas(scene, "Demo", Order::Hud);
     canvas.Add<InGameMenuKeeper>();
+    canvas.Add<LevelCanvasHandler>();  // Fades the buttons out when the game ends.
     auto& demo = canvas.Add<ExampleService>();
     auto& styledLog = canvas.Add<Example>();
 

@@ -14,7 +14,7 @@ namespace {
 
 /// As long as an overlay takes to leave.
 constexpr float kLeaveTime = 0.15f;
-/// The banner has left by the time that the level shows its countdown in the same place.
+/// The banner has left by the time that the level shows its countdown and its first hint.
 constexpr float kHeaderReadingTime = 2.2f;
 
 template <class Overlay>
