@@ -59,9 +59,7 @@ protected:
         if (Hands().HasCurrentThrowable() && !Manager().IsThrowTutorial()) Input().ReleaseFinger(rest);
         Input().PressFinger(rest);
 
-        Vec3 goal = Pointer().GetTarget()->Position();
-        const Vec3 door = PlayersRoom().DoorPosition->Position();
-        if (glm::dot(ThePlayer().Position() - door, PlayersRoom().Object().Forward()) > 1) goal = door;
+        const Vec3 goal = Pointer().GetTarget()->Position();
         const Vec3 way = Pointer().IsRunning() ? Flat(goal - ThePlayer().Position()) : Vec3(0);
         const Vec2 tilt = Vec2(way.x, way.z) / std::max(glm::length(way), 1.0f);
         Input().MoveFinger({.position = rest.position + tilt * 60.0f});
