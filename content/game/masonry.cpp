@@ -40,7 +40,8 @@ SceneObject& AddFloor(SceneObject& parent, Vec2 size, Color color, Color tileCol
     for (int row = 0; row < rows; ++row) {
         for (int column = row % 2; column < columns; column += 2) {
             const Vec2 center = (Vec2(column, row) + 0.5f) * tile - size / 2.0f;
-            const Pose pose{{center.x, 0, center.y}, kNoRotation, {tile.x, 2 * kTileLift, tile.y}};
+            // With no thickness, since sides thinner than a pixel would show as dotted seams.
+            const Pose pose{{center.x, kTileLift, center.y}, kNoRotation, {tile.x, 0, tile.y}};
             shapes.push_back({.pose = pose, .color = tileColor, .isAccent = true});
         }
     }

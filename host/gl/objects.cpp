@@ -77,8 +77,7 @@ void AllocateSquare(const Texture& texture, GLenum format, int side) {
 
 void PointAttribute(GLuint location, int floatCount, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), BufferOffset(offset));
 }
 
 }  // namespace host::gl

@@ -52,6 +52,11 @@ private:
 /// Makes `texture` a smoothly filtered square of that side, and leaves it bound.
 void AllocateSquare(const Texture& texture, GLenum format, int side);
 
+/// OpenGL takes a place in a bound buffer as if it were an address.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 /// Feeds an attribute with floats from the bound array buffer; `stride` and `offset` are in bytes.
 void PointAttribute(GLuint location, int floatCount, std::size_t stride, std::size_t offset);
 

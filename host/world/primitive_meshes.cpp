@@ -117,6 +117,18 @@ std::vector<Triangle> Wedge() {
     return triangles;
 }
 
+Vec3 FlatnessAt(Primitive primitive, Vec3 normal) {
+    switch (primitive) {
+        case Primitive::Box: return glm::abs(normal);
+        case Primitive::Cylinder:
+        case Primitive::Cone: return glm::abs(normal) * kUp;
+        case Primitive::Wedge: return Vec3(1);
+        case Primitive::Sphere:
+        case Primitive::Torus: break;
+    }
+    return Vec3(0);
+}
+
 }  // namespace
 
 PrimitiveMeshes::PrimitiveMeshes() {
@@ -163,7 +175,8 @@ void PrimitiveMeshes::Add(Primitive primitive, const std::vector<Triangle>& tria
             glm::dot(glm::cross(place(b) - place(a), place(c) - place(a)), a.normal + b.normal + c.normal);
         if (facing == 0) continue;
         if (facing < 0) std::swap(b, c);
-        for (const MeshVertex& vertex : {a, b, c}) {
+        for (MeshVertex vertex : {a, b, c}) {
+            vertex.flatness = FlatnessAt(primitive, vertex.normal);
             const auto index = std::find(vertices.begin() + firstVertex, vertices.end(), vertex) - vertices.begin();
             if (index == std::ssize(vertices)) vertices.push_back(vertex);
             indices.push_back(static_cast<std::uint16_t>(index));

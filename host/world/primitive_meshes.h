@@ -15,6 +15,8 @@ struct MeshVertex {
     platform::Vec3 normal;
     /// Whether the normal leans with the shape's proportions: x about the vertical axis, y up and down as well.
     platform::Vec2 stretch;
+    /// Its greatest part is 1 all over a flat face, and less on a curve, even between corners that lie on flat faces.
+    platform::Vec3 flatness{0};
 
     bool operator==(const MeshVertex&) const = default;
 };

@@ -53,7 +53,8 @@ ShadowMap::ShadowMap(int side) : side(side) {
 }
 
 View ShadowMap::Cover(const View& camera, Vec3 sunDirection) const {
-    const Mat4 worldToSun = glm::mat4_cast(glm::inverse(LookRotation(sunDirection)));
+    // Texels line up with z: a portrait view lies that way, and so do the walls whose shadows show most.
+    const Mat4 worldToSun = glm::lookAtLH(Vec3(0), sunDirection, kForward);
     const Mat4 clipToWorld = glm::inverse(camera.WorldToClip());
     const float reach = kReach * Sightline(clipToWorld, {0, 0}).Descent(kGroundHeight);
 

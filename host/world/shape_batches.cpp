@@ -23,6 +23,9 @@ constexpr float kShadowDetail = 0.3f;
 constexpr float kShadowEdgeDetail = 0.4f;
 /// A top of no width would have no normal.
 constexpr float kLeastTaper = 0.001f;
+/// A highlight on a tight curve slips between the pixels and sparkles. It fades in between these radii, in pixels.
+constexpr float kDullRadius = 2.5f;
+constexpr float kGlossyRadius = 6;
 
 float AllowedError(int coarseness) {
     return kFinestError * std::pow(kErrorStep, static_cast<float>(coarseness));
@@ -109,6 +112,9 @@ void ShapeBatches::Add(const Shape& shape, const Mat4& toWorld, const Material& 
         const Pass pass = dissolved > 0 ? Pass::Dissolving : color.a < 1 ? Pass::Translucent : Pass::Solid;
         const float pixelsPerUnit = camera.PixelsPerUnit(center);
         const float pixels = scale * pixelsPerUnit;
+        const bool curvesOnlyAtEdges = shape.primitive == Primitive::Box || shape.primitive == Primitive::Torus;
+        shapes.back().gloss =
+            glm::smoothstep(kDullRadius, kGlossyRadius, (curvesOnlyAtEdges ? rounding : radius) * pixels);
         // Glass goes from far to near. The rest goes from high to low, so that hidden floor is never shaded.
         const float order = pass == Pass::Translucent ? pixelsPerUnit : -center.y;
         candidates.push_back(

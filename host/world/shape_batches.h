@@ -17,6 +17,7 @@ struct ShapeInstance {
     platform::Color color;
     float taper;
     float glow;
+    float gloss;      ///< The share of the highlight that it shows.
     float dissolved;  ///< From 0, whole, to 1, gone.
 };
 

@@ -18,15 +18,16 @@ struct Attribute {
 };
 
 /// In the order of the vertex shader's locations.
-constexpr std::array kVertexAttributes{Attribute{3, offsetof(MeshVertex, core)},
-                                       Attribute{3, offsetof(MeshVertex, normal)},
-                                       Attribute{2, offsetof(MeshVertex, stretch)}};
+constexpr std::array kVertexAttributes{
+    Attribute{3, offsetof(MeshVertex, core)}, Attribute{3, offsetof(MeshVertex, normal)},
+    Attribute{2, offsetof(MeshVertex, stretch)}, Attribute{3, offsetof(MeshVertex, flatness)}};
 constexpr std::array kInstanceAttributes{Attribute{4, offsetof(ShapeInstance, rows)},
                                          Attribute{4, offsetof(ShapeInstance, rows) + sizeof(Vec4)},
                                          Attribute{4, offsetof(ShapeInstance, rows) + 2 * sizeof(Vec4)},
                                          Attribute{4, offsetof(ShapeInstance, halfSize)},
                                          Attribute{4, offsetof(ShapeInstance, color)},
-                                         Attribute{3, offsetof(ShapeInstance, taper)}};
+                                         Attribute{1, offsetof(ShapeInstance, taper)},
+                                         Attribute{3, offsetof(ShapeInstance, glow)}};
 
 void PointAtInstances(int first) {
     GLuint location = kVertexAttributes.size();
@@ -114,7 +115,7 @@ void ShapeRenderer::DrawBatches(Pass pass) {
         if (batch.pass != pass) continue;
         PointAtInstances(batch.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, 3 * batch.mesh->triangleCount, GL_UNSIGNED_SHORT,
-                                reinterpret_cast<const void*>(batch.mesh->firstIndex * sizeof meshes.indices[0]),
+                                gl::BufferOffset(batch.mesh->firstIndex * sizeof meshes.indices[0]),
                                 batch.instanceCount);
         ++stats.drawCalls;
         stats.triangles += batch.mesh->triangleCount * batch.instanceCount;

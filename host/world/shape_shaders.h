@@ -9,10 +9,12 @@ inline constexpr std::string_view kShapeVertexShader = R"glsl(
 layout(location = 0) in vec3 core;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 stretch;
-layout(location = 3) in mat3x4 rows;
-layout(location = 6) in vec4 halfSizeAndRounding;
-layout(location = 7) in vec4 color;
-layout(location = 8) in vec3 taperGlowDissolved;
+layout(location = 3) in vec3 flatness;
+layout(location = 4) in mat3x4 rows;
+layout(location = 7) in vec4 halfSizeAndRounding;
+layout(location = 8) in vec4 color;
+layout(location = 9) in float taper;
+layout(location = 10) in vec3 glowGlossDissolved;
 
 uniform mat4 worldToClip;
 
@@ -23,22 +25,24 @@ uniform float shadowLift;
 centroid out vec3 worldPosition;
 centroid out vec3 worldNormal;
 out vec3 shadowPosition;
-flat out vec3 cornerNormal;
+centroid out vec3 flatnessByAxis;
 flat out vec4 paint;
-flat out vec2 glowAndDissolved;
+flat out float glow;
+flat out float gloss;
+flat out float dissolved;
 #endif
 
 void main() {
-    vec3 halfSize = max(halfSizeAndRounding.xyz, 1e-4);
+    vec3 halfSize = max(halfSizeAndRounding.xyz, 1e-5);
     vec3 rounding = min(vec3(halfSizeAndRounding.w), halfSize);
     vec3 upright = core * (halfSize - rounding) + normal * rounding;
-    float widening = (taperGlowDissolved.x - 1.0) / (2.0 * halfSize.y);
+    float widening = (taper - 1.0) / (2.0 * halfSize.y);
     float width = 1.0 + widening * (upright.y + halfSize.y);
     vec3 local = upright * vec3(width, 1.0, width);
 
 #ifdef SHADOW
     // The shadow of a dissolving shape shrinks away.
-    local *= 1.0 - taperGlowDissolved.z * taperGlowDissolved.z;
+    local *= 1.0 - glowGlossDissolved.z * glowGlossDissolved.z;
     gl_Position = worldToClip * vec4(vec4(local, 1.0) * rows, 1.0);
 #else
     vec3 stretched = normal / halfSize;
@@ -50,9 +54,11 @@ void main() {
     worldPosition = vec4(local, 1.0) * rows;
     worldNormal = normalize(facing * mat3(cross(y, z), cross(z, x), cross(x, y)));
     shadowPosition = (worldToSunClip * vec4(worldPosition + worldNormal * shadowLift, 1.0)).xyz * 0.5 + 0.5;
-    cornerNormal = worldNormal;
+    flatnessByAxis = flatness;
     paint = color;
-    glowAndDissolved = taperGlowDissolved.yz;
+    glow = glowGlossDissolved.x;
+    gloss = glowGlossDissolved.y;
+    dissolved = glowGlossDissolved.z;
     gl_Position = worldToClip * vec4(worldPosition, 1.0);
 #endif
 }
@@ -65,9 +71,11 @@ inline constexpr std::string_view kShapeFragmentShader = R"glsl(
 centroid in vec3 worldPosition;
 centroid in vec3 worldNormal;
 in vec3 shadowPosition;
-flat in vec3 cornerNormal;
+centroid in vec3 flatnessByAxis;
 flat in vec4 paint;
-flat in vec2 glowAndDissolved;
+flat in float glow;
+flat in float gloss;
+flat in float dissolved;
 
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
@@ -85,6 +93,7 @@ const vec3 kFill = vec3(0.27, 0.25, 0.17);
 const float kContactHeight = 0.7;
 const float kContactShade = 0.16;
 const float kGloss = 0.26;
+const float kHighlightFade = 0.2;  // The loss of flatness over which a highlight comes in.
 const float kRim = 0.20;
 
 float Sunshine() {
@@ -127,13 +136,14 @@ void main() {
     float grazing = 1.0 - toward;
     float rim = kRim * grazing * grazing * grazing * upright;
     // Only what is curved has a highlight: on a flat face it would bleach the whole face.
-    vec3 bend = normal - cornerNormal;
-    float gloss = dot(bend, bend) > 1e-6 ? kGloss : 0.0;
-    float highlight = gloss * sun * smoothstep(0.945, 0.995, dot(normal, normalize(towardSun + towardEye)));
-    vec3 color = mix(paint.rgb * light + rim * shadeColor + highlight * sunColor, paint.rgb, glowAndDissolved.x);
+    float flatness = max(flatnessByAxis.x, max(flatnessByAxis.y, flatnessByAxis.z));
+    float curved = smoothstep(0.0, kHighlightFade, 1.0 - flatness);
+    float mirrored = smoothstep(0.945, 0.995, dot(normal, normalize(towardSun + towardEye)));
+    float highlight = kGloss * gloss * curved * sun * mirrored;
+    vec3 color = mix(paint.rgb * light + rim * shadeColor + highlight * sunColor, paint.rgb, glow);
 
 #ifdef DISSOLVE
-    float left = Noise(worldPosition) - mix(-kEmberWidth, 1.0, glowAndDissolved.y);
+    float left = Noise(worldPosition) - mix(-kEmberWidth, 1.0, dissolved);
     if (left < 0.0) discard;
     if (left < kEmberWidth) color = mix(kWhiteHeat, kEmber, left / kEmberWidth);
 #endif
