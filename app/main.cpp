@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     app.add_option("--save", options.saveFile, "The save file, if not the one in your data folder")->type_name("FILE");
     app.add_option("--assets", options.boot.assetsDir, "The assets folder")->type_name("DIR");
     app.add_option("--seed", options.seed, "The random seed; a new one each time if left out")->type_name("N");
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("velmora-arena: ") + error.what() + "; try --help\n";
+    });
     CLI11_PARSE(app, argc, argv);
 
     try {

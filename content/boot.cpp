@@ -24,7 +24,7 @@ std::vector<std::string> AssetNames(const std::filesystem::path& folder, std::st
         if (each->path().extension() != extension) continue;
         names.push_back(each->path().lexically_relative(folder).replace_extension().generic_string());
     }
-    if (error) throw ContentError(folder.string() + ": " + error.message());
+    if (error) throw ContentError("cannot read the assets in " + folder.string() + ": " + error.message());
     std::ranges::sort(names);
     return names;
 }

@@ -1,58 +1,98 @@
 #!/usr/bin/env bash
-# Starts the built game on a display of its own, sees its window, asks it to end, and expects a clean exit and a save.
+# Starts the built game on a display of its own, walks the player into a room with the mouse, ends the game and checks
+# its save. It waits for what it sees, never for a set time, so a slow machine only takes longer.
 set -euo pipefail
+# shellcheck source=tests/window/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-if [[ ${1:-} != --on-own-display ]]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$BASH" "$0" --on-own-display
-fi
-
-game=$(dirname "${BASH_SOURCE[0]}")/../../build/release/velmora-arena
-scratch=$(mktemp -d)
+assets=$scratch/assets
 save=$scratch/save.json
-pid=
+readonly patience_seconds=180
+# The player is painted magenta, and so is the room that it claims. Only a room shows this many pixels of it.
+readonly room_pixels=5000
 
-clean_up() {
-    [[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap clean_up EXIT
-
-fail() {
-    echo "Window test failed: $1. The game's output:" >&2
-    cat "$scratch/log" >&2
-    exit 1
-}
-
-# Tries a command ten times a second, for up to half a minute.
+# eventually WHAT COMMAND...: tries the command until it succeeds.
 eventually() {
-    for _ in {1..300}; do
-        "$@" && return
-        sleep 0.1
+    local what=$1 deadline=$((SECONDS + patience_seconds))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "waited in vain for $what"
+        sleep 0.2
     done
-    return 1
+}
+
+edit_json() {
+    local edited
+    edited=$(jq "$2" "$1")
+    echo "$edited" >"$1"
+}
+
+# The countdown never ends and the opponents hardly move, so only the mouse can bring anyone into a room.
+rig_first_level() {
+    local level record
+    cp -r "$root/assets" "$assets"
+    level=$assets/levels/$(jq --raw-output '.levels[0]' "$assets/records/LevelSet.json").json
+    edit_json "$level" '.countdown = 9999 | .player.color = "#FF00FF"'
+    for record in $(jq --raw-output '.opponents[].record' "$level"); do
+        edit_json "$assets/records/$record.json" '.defaultMoveSpeed = 0.001'
+    done
+}
+
+start_display() {
+    Xvfb -displayfd 3 -noreset -screen 0 540x960x24 -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
+    eventually "a display" test -s "$scratch/display"
+    DISPLAY=:$(<"$scratch/display")
+    export DISPLAY
 }
 
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+must_be_running() { ! has_ended || fail "the game ended by itself"; }
 
-has_window() {
-    has_ended && fail "the game ended before it showed a window"
-    xdotool search --onlyvisible --name 'Velmora Arena' >/dev/null 2>&1
+has_begun() {
+    must_be_running
+    grep --quiet --no-messages level_start "$save"
 }
 
-SDL_VIDEODRIVER=x11 "$game" --save "$save" >"$scratch/log" 2>&1 &
-pid=$!
+# The display keeps its pixels in a file, four bytes each: blue, green, red and a spare.
+count_magenta() {
+    od --address-radix=n --format=u1 --width=4 --output-duplicates "$scratch/Xvfb_screen0" |
+        awk '$1 > 180 && $2 < 80 && $3 > 180 { ++count } END { print count + 0 }'
+}
 
-eventually has_window || fail "no window appeared"
-sleep 3
-has_ended && fail "the game ended by itself"
+shows_player() {
+    must_be_running
+    magenta=$(count_magenta)
+    ((magenta > 0))
+}
+
+# Each try presses afresh, since the loading overlay may have taken the last press.
+walks_into_room() {
+    must_be_running
+    xdotool mouseup 1 mousemove 270 800 mousedown 1 mousemove 270 650
+    (($(count_magenta) >= room_pixels))
+}
+
+rig_first_level
+start_display
+expect_refusal "no OpenGL ES 3.0" env __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null "$game" --save "$save"
+
+"$game" --assets "$assets" --save "$save" --seed 1 >"$log" 2>&1 &
+pid=$!
+eventually "the level's start to be saved" has_begun
+xdotool search --onlyvisible --name '^Velmora Arena$' >/dev/null || fail "there is no window of the game's name"
+eventually "the player to show" shows_player
+((magenta < room_pixels)) || fail "a room shows as claimed before the player has moved"
+eventually "the player to claim the room straight ahead" walks_into_room
+xdotool mouseup 1
 
 kill -TERM "$pid"
-eventually has_ended || fail "the game did not end on SIGTERM"
-status=0
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "the game ended with status $status"
+eventually "the game to end on SIGTERM" has_ended
+wait "$pid" || fail "the game ended with status $?"
+! grep --quiet --extended-regexp '^(warning|error): ' "$log" || fail "the game complained"
 
-jq --exit-status --slurp 'length == 1 and (.[0] | type == "object" and all(type == "string" or type == "number"))' \
-    "$save" >/dev/null || fail "the save file is missing, or is not one flat JSON object"
+jq --exit-status --slurp 'length == 1 and (.[0] |
+        all(type == "string" or type == "number") and
+        .["Velmora.DataService.IsNewUser"] == "false" and
+        (.["Velmora.CurrencyService.Currencies.Coin.Currency"] | tonumber) > 0)' "$save" >/dev/null ||
+    fail "the save file is not a flat object with the player's progress: $(<"$save")"
 echo "Window test passed"
