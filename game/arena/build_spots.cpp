@@ -20,11 +20,16 @@ namespace {
 constexpr float kHalfTurn = 180;
 }
 
+void BuildableObjectBase::WhenCreated() {
+    BuildableArea = GetComponent<::BuildableArea>();
+}
+
 void BuildableObjectBase::AtFirstFrame() {
     StartRoutine(TurnIfMirrored());
 }
 
 Routine BuildableObjectBase::TurnIfMirrored() {
+    // By then the room has introduced itself. The turn makes the label read the same way as in any other room.
     co_await EndOfFrame();
     if (RoomBase && RoomBase->IsReverse) Object().SetRotation(Yaw(kHalfTurn) * Object().Rotation());
 }
@@ -94,7 +99,7 @@ void BuildableArea::AtFirstFrame() {
 
 void BuildableArea::HandleEntry() {
     const bool isCarrying = currentCharacter->GetComponent<CharacterThrowController>()->HasCurrentThrowable();
-    if (IsInteractable && !isCarrying && CanPay()) isFilling = true;
+    if (!isCarrying && CanPay()) isFilling = true;
 }
 
 void BuildableArea::HandleFillCompleted() {

@@ -3,6 +3,7 @@
 #include "game/arena/stand_to_fill_area.h"
 #include "game/flourishes.h"
 
+class BuildableArea;
 struct UpgradableObjectSO;
 
 /// A building that can be bought.
@@ -27,6 +28,7 @@ public:
     ParticleTemplate buildParticle;
     float particleSize = 2;
 
+    ::BuildableArea* BuildableArea = nullptr;
     platform::Ref<::RoomBase> RoomBase;
     /// A trap or helper platform exists by then; a turret or weapon shelf does not yet.
     platform::Event<> OnBuilt;
@@ -37,17 +39,20 @@ public:
     virtual void HandleSpawn(platform::SceneObject& building);
 
 protected:
+    /// A new building; null when the record is not of that kind.
     template <class RecordKind>
     platform::SceneObject* TakeBuilding() const {
         return dynamic_cast<const RecordKind*>(BuildableObjectSo) != nullptr ? &TakeFromPool() : nullptr;
     }
 
 private:
+    void WhenCreated() override;
     void AtFirstFrame() override;
     platform::Routine TurnIfMirrored();
     platform::SceneObject& TakeFromPool() const;
 };
 
+/// Builds a trap.
 class BuildableTrapObject final : public BuildableObjectBase {
 public:
     void Build() override;
@@ -67,6 +72,7 @@ public:
     void Build() override;
 };
 
+/// Also introduces the platform to the room's helper handler.
 class BuildableHelperPlatform final : public BuildableObjectBase {
 public:
     void Build() override;

@@ -121,7 +121,7 @@ int HelperPlatformBuyArea::Price() const {
 }
 
 void HelperPlatformBuyArea::HandleEntry() {
-    if (IsInteractable && CanPay()) isFilling = !isFilling;
+    if (CanPay()) isFilling = !isFilling;
 }
 
 void HelperPlatformBuyArea::HandleFillCompleted() {

@@ -11,6 +11,10 @@
 using namespace platform;
 using namespace VelmoraGames;
 
+namespace {
+constexpr void (RoomHelperHandler::*kOnHelperDie)(IDamagable&) = &RoomHelperHandler::RemoveHelper;
+}
+
 void RoomBossHandler::SetCanTake(const Collider& visitor, bool canTake) {
     if (visitor.GetComponent<Boss>() == nullptr) return;
     if (auto* owner = roomBase->GetOwnersComponent<IThrower>()) owner->CanTakeThrowable = canTake;
@@ -58,14 +62,19 @@ void RoomHelperHandler::HandleBuildHelperPlatform(HelperPlatformController& plat
 
 void RoomHelperHandler::AddHelper(Helper& helper) {
     helpers.emplace_back(helper);
-    helper.Health->OnDie.AddOnce(this, &RoomHelperHandler::HandleOnHelperDie);
+    helper.Health->OnDie.AddOnce(this, kOnHelperDie);
 }
 
 void RoomHelperHandler::RemoveHelper(Helper& helper) {
     std::erase(helpers, &helper);
 }
 
+auto RoomHelperHandler::FindReservation(const Helper& helper) -> std::vector<Reservation>::iterator {
+    return std::ranges::find_if(unavailablePositions, [&](const Reservation& each) { return each.helper == &helper; });
+}
+
 SceneObject* RoomHelperHandler::GetRandomPosition(Helper& helper) {
+    if (const auto held = FindReservation(helper); held != unavailablePositions.end()) return held->position;
     SceneObject* position = VelmoraExtensions::GetRandom(availablePositions);
     if (position != nullptr) {
         std::erase(availablePositions, position);
@@ -74,12 +83,11 @@ SceneObject* RoomHelperHandler::GetRandomPosition(Helper& helper) {
     return position;
 }
 
-void RoomHelperHandler::HandleOnHelperDie(IDamagable& dying) {
+void RoomHelperHandler::RemoveHelper(IDamagable& dying) {
     // Its next life from the pool may be in another room.
-    dying.OnDie.Remove(this, &RoomHelperHandler::HandleOnHelperDie);
+    dying.OnDie.Remove(this, kOnHelperDie);
     Helper& helper = *dying.OwnerObject().GetComponent<Helper>();
-    const auto held = std::ranges::find_if(unavailablePositions, [&](auto& each) { return each.helper == &helper; });
-    if (held != unavailablePositions.end()) {
+    if (const auto held = FindReservation(helper); held != unavailablePositions.end()) {
         availablePositions.push_back(held->position);
         unavailablePositions.erase(held);
     }

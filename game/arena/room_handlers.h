@@ -47,9 +47,11 @@ public:
 
     void HandleBuildHelperPlatform(HelperPlatformController& platform);
     void AddHelper(Helper& helper);
-    /// Takes it off the list only; its post is freed by its death.
+    /// Answers a helper's death: frees its post and takes it off the list.
+    void RemoveHelper(IDamagable& dying);
+    /// Takes it off the list only.
     void RemoveHelper(Helper& helper);
-    /// Reserves a free post for the helper; null when there is none.
+    /// The helper's post, drawn from the free ones if it holds none yet; null when none is free.
     platform::SceneObject* GetRandomPosition(Helper& helper);
 
     const std::vector<platform::Ref<Helper>>& Helpers() const { return helpers; }
@@ -62,7 +64,7 @@ private:
     };
 
     void AtFirstFrame() override { availablePositions = helperPositions; }
-    void HandleOnHelperDie(IDamagable& dying);
+    std::vector<Reservation>::iterator FindReservation(const Helper& helper);
 
     std::vector<platform::Ref<Helper>> helpers;
     std::vector<platform::SceneObject*> availablePositions;

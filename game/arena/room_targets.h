@@ -9,7 +9,7 @@ public:
     std::vector<platform::SceneObject*> DefendPoints;
 
     const DamagableList& Damagables() const { return damagables; }
-    int DamagablesCount() const { return static_cast<int>(damagables.size()); }
+    int damagablesCount() const { return static_cast<int>(damagables.size()); }
     void AddDamagable(IDamagable& damagable);
     void RemoveDamagable(IDamagable& damagable) { std::erase(damagables, &damagable); }
 

@@ -26,10 +26,10 @@ void StandToFillArea::AtFirstFrame() {
 }
 
 void StandToFillArea::WhenTriggerEntered(Collider& other) {
-    if (CharacterBase* buyer = BuyerOf(other)) {
-        currentCharacter = buyer;
-        HandleEntry();
-    }
+    CharacterBase* buyer = BuyerOf(other);
+    if (buyer == nullptr || !IsOpen()) return;
+    currentCharacter = buyer;
+    HandleEntry();
 }
 
 void StandToFillArea::WhenTriggerLeft(Collider& other) {

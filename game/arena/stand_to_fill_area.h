@@ -29,6 +29,8 @@ protected:
 
 private:
     virtual int Price() const = 0;
+    /// Whether it takes notice of those who step on.
+    virtual bool IsOpen() const { return IsInteractable; }
     /// `currentCharacter` has just stepped on.
     virtual void HandleEntry() = 0;
     virtual void HandleFillCompleted() = 0;

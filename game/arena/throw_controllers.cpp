@@ -76,8 +76,10 @@ void CharacterThrowController::FailThrow() {
 }
 
 void CharacterThrowController::Drop() {
-    if (IsThrowing())
+    if (IsThrowing()) {
+        // Through the slot, as the carrier may have claimed another room since it was booked.
         currentTargetPosition->GetComponentInParent<RoomBarricade>()->ReleaseSnapPoints(*currentThrowable);
+    }
     EmptyHands();
     OnReleaseThrowable.Raise();
     characterBase->CharacterAnimationController->SetBool(AnimationKeys::IsCarrying, false);

@@ -2,7 +2,6 @@
 
 #include "game/characters/character_kinds.h"
 
-class RoomBarricade;
 class ThrowableObject;
 
 /// Carries a block, books its slots when the throw starts, and lets go of it at the throw clip's event.

@@ -77,6 +77,7 @@ private:
     void WhenCreated() override;
     void AtFirstFrame() override;
     int Price() const override { return upgradableObjectBase->NextLevelCost(); }
+    bool IsOpen() const override { return true; }
     void HandleEntry() override;
     void HandleFillCompleted() override;
     void RefreshLabel();
