@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/arena/barricade.h"
+#include "game/arena/build_spots.h"
+#include "game/arena/character_currency.h"
+#include "game/arena/room_handlers.h"
+#include "game/arena/room_targets.h"
+#include "game/arena/room_throwables_handler.h"
+#include "game/arena/throw_controllers.h"
+#include "game/characters/health.h"
+#include "tests/game/match_test.h"
+
+/// A match, with short ways to the parts of the player's room.
+class ArenaTest : public MatchTest {
+protected:
+    static Opponent& Rival(int index = 0) { return *Map().opponents[index]; }
+    static RoomBarricade& Barricade() { return *PlayersRoom().RoomBarricade; }
+    static RoomThrowablesHandler& Supply() { return *PlayersRoom().RoomThrowablesHandler; }
+    static RoomTargets& Targets() { return *PlayersRoom().RoomTargets; }
+    static CharacterThrowController& Hands() { return *ThePlayer().CharacterThrowController; }
+
+    static int TakenSlots(const RoomBase& room = PlayersRoom()) {
+        std::size_t taken = 0;
+        for (const SnapPoint* column : room.RoomBarricade->snapPoints) {
+            taken += column->snapPoints.size() - column->AvailableSnapPoints.size();
+        }
+        return static_cast<int>(taken);
+    }
+
+    static int Money(const CharacterBase& character = ThePlayer()) {
+        return character.CharacterCurrencyController->GetCurrency();
+    }
+
+    /// Also ends the character's income.
+    static void SetMoney(int amount, CharacterBase& character = ThePlayer()) {
+        auto& noIncome = platform::Records().Create<CurrencySO>("no income");
+        noIncome.earnAmount = 0;
+        CharacterCurrencyController& purse = *character.CharacterCurrencyController;
+        purse.CurrencySo = &noIncome;
+        purse.AddCurrency(amount - purse.GetCurrency());
+    }
+
+    void StepOn(const platform::Component& spot, CharacterBase& character = ThePlayer()) {
+        Teleport(character, spot.Position());
+    }
+
+    /// To a place in the player's room where there is no spot and no block.
+    void StepAside(CharacterBase& character = ThePlayer()) {
+        Teleport(character, Targets().DefendPoints.front()->Position());
+    }
+
+    /// The first unbuilt spot of that kind in the player's room.
+    template <class Kind>
+    static Kind& Spot() {
+        for (BuildableObjectBase* spot : PlayersRoom().RoomBuildableHandler->BuildableObjectBases) {
+            if (auto* match = dynamic_cast<Kind*>(spot)) return *match;
+        }
+        throw std::logic_error("the room has no such build spot");
+    }
+
+    static const auto& Buildings() { return PlayersRoom().RoomUpgradableHandler->upgradableParent->Children(); }
+
+    /// Has the player buy it with its last coin and step aside, and runs until the building's own spots are open.
+    platform::SceneObject& Build(BuildableObjectBase& spot) {
+        SetMoney(spot.BuildableObjectSo->BuildCost);
+        StepOn(spot);
+        if (!RunUntil([&] { return !spot.Object().IsActive(); }, 1.1)) throw std::logic_error("nothing was built");
+        StepAside();
+        Run(2);
+        return *Buildings().back();
+    }
+
+    static float FillOf(const platform::Component& spot) {
+        return spot.GetComponentInChildren<ImageFillController>()->fillImage->FillAmount();
+    }
+};
+
+MATCHER_P(IsAt, point, "") {
+    *result_listener << "is " << glm::distance(arg, point) << " away";
+    return glm::distance(arg, point) < 0.01f;
+}

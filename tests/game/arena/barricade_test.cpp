@@ -1,0 +1,71 @@
+#include "tests/game/arena/arena_test.h"
+
+using namespace platform;
+using testing::ElementsAre;
+using enum SnapSize;
+
+namespace {
+
+class BarricadeTest : public ArenaTest {
+protected:
+    void SetUp() override { StartQuietMatch(); }
+
+    static SnapPoint& Column(int index) { return *Barricade().snapPoints[index]; }
+    static SceneObject* Slot(int column, int height) { return &Column(column).snapPoints[height]->Object(); }
+    static ThrowableObject& Block(int index) { return *Supply().AvailableObjects()[index]; }
+    static SceneObject* Book(SnapSize size, ThrowableObject& block = Block(0)) {
+        return Barricade().GetSnapPoint(block, size);
+    }
+
+    static void KeepThreeColumns() {
+        Barricade().snapPoints.resize(3);
+        Column(2).nextSnapPoint = nullptr;
+    }
+};
+
+TEST_F(BarricadeTest, BlocksSpreadOverTheColumnsAndPassOverThoseWhereTheyDoNotFit) {
+    KeepThreeColumns();
+    const struct {
+        SnapSize size;
+        SceneObject* landing;
+        bool isClosed;
+    } throws[] = {
+        {OneXTwo, Slot(0, 0), false}, {OneXOne, Slot(1, 0), false},
+        {TwoXOne, nullptr, false},  // No two neighbours are level, and the turn stays with the last column.
+        {OneXOne, Slot(2, 0), true},  {TwoXOne, Slot(1, 1), true},  // From the first column's turn on by two.
+        {OneXTwo, nullptr, true},     {TwoXTwo, nullptr, true},
+        {OneXOne, Slot(2, 2), true},  {TwoXOne, Slot(0, 2), true},
+        {OneXOne, nullptr, true},
+    };
+    for (const auto& each : throws) {
+        SCOPED_TRACE(&each - throws);
+        EXPECT_EQ(Barricade().IsAbleToSnap(each.size), each.landing != nullptr);
+        EXPECT_EQ(Book(each.size), each.landing);
+        EXPECT_EQ(Barricade().IsBarricadeClosed(), each.isClosed);
+    }
+}
+
+TEST_F(BarricadeTest, BrokenBlockFreesItsSlotsWhichAreFilledFromTheBottom) {
+    ThrowableObject& wide = Block(1);
+    Book(TwoXTwo, wide);
+    Column(0).GetSnapPoint(Block(0), OneXOne);
+    wide.ThrowableHealth->Die();
+    EXPECT_THAT(Column(0).AvailableSnapPoints, ElementsAre(Column(0).snapPoints[0], Column(0).snapPoints[1]));
+    EXPECT_EQ(Column(1).AvailableSnapPoints, Column(1).snapPoints);
+}
+
+TEST_F(BarricadeTest, PooledBlockFreesOnlyTheSlotsOfItsPresentLife) {
+    ThrowableObject& block = Block(1);
+    ThrowableObject& successor = Block(0);
+    Column(0).GetSnapPoint(block, OneXOne);
+    block.ThrowableHealth->Die();
+    Column(0).GetSnapPoint(successor, OneXOne);
+
+    block.Object().SetActive(true);
+    Column(1).GetSnapPoint(block, OneXOne);
+    block.ThrowableHealth->Die();
+    EXPECT_EQ(TakenSlots(), 1);
+    EXPECT_EQ(Column(0).snapPoints[0]->GetThrowableObject(), &successor);
+}
+
+}  // namespace

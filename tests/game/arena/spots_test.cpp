@@ -1,0 +1,173 @@
+#include "game/arena/upgrade_spots.h"
+#include "game/characters/turrets.h"
+#include "game/characters/weapon_controllers.h"
+#include "platform/navigation/nav_surface.h"
+#include "tests/game/arena/arena_test.h"
+
+using namespace platform;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class BuildingTest : public ArenaTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BuildingTest, EverySpotSellsItsBuildingOnceAndFacesItTheRoomsWay) {
+    StartQuietMatch(GetParam());
+    const auto& unbuilt = PlayersRoom().RoomBuildableHandler->BuildableObjectBases;
+    const NavSurface& surface = *Map().GetComponent<NavSurface>();
+
+    for (BuildableObjectBase* spot : std::vector(unbuilt)) {
+        SCOPED_TRACE(spot->BuildableObjectSo->BuildableName);
+        EXPECT_EQ(spot->BuildableArea->buildCostText->text, std::to_string(spot->BuildableObjectSo->BuildCost));
+        EXPECT_THAT(spot->Canvas->Forward(), IsAt(kForward));
+        const std::size_t buildings = Buildings().size();
+        const int bakes = surface.BuildCount();
+        std::size_t buildingsWhenTold = 0;
+        spot->OnBuilt.Add(&probe, [&] { buildingsWhenTold = Buildings().size(); });
+
+        const SceneObject& building = Build(*spot);
+        EXPECT_EQ(Money(), 0);
+        EXPECT_THAT(unbuilt, Not(Contains(spot)));
+        EXPECT_EQ(surface.BuildCount(), bakes + 1);
+        EXPECT_THAT(building.Position(), IsAt(spot->spawnPosition->Position()));
+        EXPECT_THAT(building.Forward(), IsAt(spot->spawnPosition->Forward() * (GetParam() ? -1.0f : 1.0f)));
+        EXPECT_THAT(building.LocalScale(), IsAt(Vec3(1)));
+        const bool isMadeFirst =
+            dynamic_cast<BuildableTrapObject*>(spot) || dynamic_cast<BuildableHelperPlatform*>(spot);
+        EXPECT_EQ(buildingsWhenTold, buildings + isMadeFirst);
+        if (const auto* upgrade = building.GetComponentInChildren<UpgradableObjectBase>()) {
+            EXPECT_EQ(upgrade->RoomBase, &PlayersRoom());
+            EXPECT_THAT(upgrade->canvas->Forward(), IsAt(kForward));
+        }
+    }
+    EXPECT_NE(PlayersRoom().HelperPlatformController, nullptr);
+    EXPECT_NE(ThePlayer().PlayerWeaponController->CurrentWeapon, nullptr);
+    EXPECT_THAT(logLines, Contains(HasSubstr("unlock building_name=")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BuildingTest, testing::Bool(), [](auto& each) { return each.param ? "Mirrored" : "Plain"; });
+
+class BuildSpotTest : public ArenaTest {
+protected:
+    void SetUp() override {
+        StartQuietMatch();
+        spot = &Spot<BuildableWeaponObject>();
+        price = spot->BuildableObjectSo->BuildCost;
+        SetMoney(price);
+    }
+
+    BuildableWeaponObject* spot = nullptr;
+    int price = 0;
+};
+
+TEST_F(BuildSpotTest, OnlyAnEntryWithEmptyHandsAndEnoughMoneyStartsTheFill) {
+    PickUp(SnapSize::OneXOne);
+    StepOn(*spot);
+    Hands().FailThrow();
+    Run(0.5);
+    EXPECT_EQ(FillOf(*spot), 0);
+
+    StepAside();
+    SetMoney(price - 1);
+    StepOn(*spot);
+    SetMoney(price);
+    Run(0.5);
+    EXPECT_EQ(FillOf(*spot), 0);
+}
+
+TEST_F(BuildSpotTest, FillDrainsWhileTheSpotIsLeft) {
+    StepOn(*spot);
+    Run(0.6);
+    StepAside();
+    Run(0.3);
+    StepOn(*spot);
+    Run(0.65);
+    EXPECT_EQ(Money(), price);
+    Run(0.1);
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(BuildSpotTest, AnyoneWhoLeavesStopsTheFillAndTheLastToEnterPays) {
+    SetMoney(price, Rival());
+    StepOn(*spot, Rival());
+    StepOn(*spot);
+    StepAside();
+    Run(1.5);
+    EXPECT_EQ(FillOf(*spot), 0);
+
+    StepAside(Rival());
+    StepOn(*spot, Rival());
+    SetMoney(0);
+    StepOn(*spot);
+    Run(1.1);
+    EXPECT_EQ(Buildings().size(), 1);
+    EXPECT_EQ(Money(), -price);
+    EXPECT_EQ(Money(Rival()), price);
+}
+
+TEST_F(BuildSpotTest, WhoeverStaysOnANewBuildingsPadIsNotChargedBeforeItsPriceShows) {
+    SetMoney(100000);
+    StepOn(*spot);
+    ASSERT_TRUE(RunUntil([] { return !Buildings().empty(); }));
+    const auto& upgrade = *Buildings().back()->GetComponentInChildren<UpgradableObjectBase>();
+    Run(upgrade.appearTime + 1.5);
+    EXPECT_EQ(upgrade.Level, 1);
+    Run(1);
+    EXPECT_EQ(upgrade.Level, 2);
+    EXPECT_THAT(upgrade.canvas->LocalScale(), IsAt(Vec3(1)));
+}
+
+/// A turret whose three upgrades cost 10, 20 and 30.
+class UpgradeSpotTest : public BuildSpotTest {
+protected:
+    void SetUp() override {
+        BuildSpotTest::SetUp();
+        auto& record = Records().Create<UpgradableWeaponSO>("prices");
+        record.UpgradableName = "Gun";
+        record.UpgradeCosts = {10, 20, 30, 0};
+        record.MaxLevel = 4;
+        spot->upgradableObjectSo = &record;
+        upgrade = Build(*spot).GetComponentInChildren<UpgradableObjectBase>();
+    }
+
+    const std::string& Label() const { return upgrade->GetComponent<UpgradableArea>()->upgradeCostText->text; }
+
+    UpgradableObjectBase* upgrade = nullptr;
+};
+
+TEST_F(UpgradeSpotTest, StandingStillBuysALevelEveryTwoSecondsUntilTheMoneyRunsShort) {
+    EXPECT_EQ(Label(), "10");
+    SetMoney(59);
+    PickUp(SnapSize::OneXOne);
+    StepOn(*upgrade);
+    Run(1.1);
+    EXPECT_EQ(Money(), 49);
+    EXPECT_EQ(Label(), "20");
+    EXPECT_THAT(logLines, Contains("Event analytics: upgrade building_name=gun level=L02"));
+    Run(1.8);
+    EXPECT_EQ(upgrade->Level, 2);
+    Run(0.3);
+    EXPECT_EQ(upgrade->Level, 3);
+    Run(3);
+    EXPECT_EQ(Money(), 29);
+    EXPECT_EQ(upgrade->Level, 3);
+}
+
+TEST_F(UpgradeSpotTest, SpotIsGoneForGoodAtTheMaximum) {
+    RoomUpgradableHandler& handler = *PlayersRoom().RoomUpgradableHandler;
+    EXPECT_EQ(handler.GetRandomUpgradable(), upgrade);
+    SetMoney(100);
+    StepOn(*upgrade);
+    Run(9);
+    EXPECT_EQ(Money(), 40);
+    EXPECT_FALSE(upgrade->Object().IsActive());
+    EXPECT_TRUE(upgrade->GetComponentInParent<TurretUpgradeController>()->turrets[3]->Object().IsActive());
+
+    handler.UpdateUpgradableList();
+    EXPECT_EQ(handler.AvailableUpgradableCount(), 0);
+    EXPECT_EQ(handler.GetRandomUpgradable(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "game/ai/opponent_fsm.h"
+#include "game/characters/movement.h"
+#include "game/characters/weapon_controllers.h"
+#include "tests/game/arena/arena_test.h"
+
+using namespace platform;
+using testing::Contains;
+using testing::Not;
+using enum SnapSize;
+
+namespace {
+
+class ThrowTest : public ArenaTest {
+protected:
+    void SetUp() override { StartQuietMatch(); }
+
+    void StandFromDoor(float distance) {
+        Teleport(ThePlayer(), PlayersRoom().DoorPosition->Position() - PlayersRoom().Object().Forward() * distance);
+    }
+
+    /// Runs until the throw clip has begun and the slots are booked.
+    ThrowableObject& BeginThrow(SnapSize size) {
+        ThrowableObject& block = PickUp(size);
+        StandFromDoor(Hands().ThrowRadius / 2);
+        TapScreen();
+        EXPECT_TRUE(RunUntil([] { return Hands().IsThrowing(); }, 0.3));
+        return block;
+    }
+
+    static std::vector<SnapSize> WaitingSizes() {
+        std::vector<SnapSize> sizes;
+        for (const ThrowableObject* block : Supply().AvailableObjects()) sizes.push_back(block->SnapSize);
+        return sizes;
+    }
+
+    static void ExpectUntouchedRoom() {
+        EXPECT_FALSE(Hands().HasCurrentThrowable() || Hands().IsThrowing());
+        EXPECT_EQ(TakenSlots(), 0);
+        EXPECT_EQ(Supply().BarricadeCount, 0);
+        EXPECT_THAT(WaitingSizes(), testing::UnorderedElementsAreArray(Supply().firstSpawnSizes));
+        for (const ThrowableObject* block : Supply().AvailableObjects()) {
+            EXPECT_TRUE(block->IsInteractable && block->IsThrowable);
+            EXPECT_THAT(block->Object().WorldPose().scale, IsAt(Vec3(1)));
+            EXPECT_THAT(Supply().spawnPoints,
+                        Contains(testing::Property(&Component::Position, IsAt(block->Position()))));
+        }
+    }
+};
+
+class LandingTest : public ArenaTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LandingTest, EachSizeLandsInTheMiddleOfTheColumnsItCovers) {
+    StartQuietMatch(GetParam());
+    for (const SnapSize size : {OneXOne, OneXTwo, TwoXOne, TwoXTwo}) {
+        const ThrowableObject& block = Throw(size);
+        std::vector<Vec3> covered;
+        for (const SnapPoint* column : Barricade().snapPoints) {
+            const SnapPointTransform& lowest = *column->snapPoints.front();
+            if (lowest.GetThrowableObject() == &block) covered.push_back(lowest.Position());
+        }
+        ASSERT_EQ(std::ssize(covered), ColumnsOf(size));
+        EXPECT_THAT(block.Position(), IsAt((covered.front() + covered.back()) / 2.0f));
+        EXPECT_THAT(block.Object().Forward(), IsAt(PlayersRoom().Object().Forward()));
+        EXPECT_EQ(TakenSlots(), ColumnsOf(size) * SlotsOf(size));
+        EXPECT_EQ(Targets().GetClosestDamagable(Vec3(0)), block.ThrowableHealth);
+        block.ThrowableHealth->Die();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LandingTest, testing::Bool(), [](auto& each) { return each.param ? "Mirrored" : "Plain"; });
+
+TEST_F(ThrowTest, FlightTimeGrowsWithTheDistanceUpToOneSecond) {
+    const struct { float distance, throwRadius, seconds; } flights[] = {{3, 5, 0.3f}, {12, 5, 1}, {3, 0, 0}};
+    const SceneObject& slot = Barricade().snapPoints[0]->snapPoints[0]->Object();
+    for (const auto& flight : flights) {
+        ThrowableObject& block = *Supply().GetClosestThrowable();
+        block.Object().SetPosition(slot.Position() + kUp * flight.distance);
+        const double start = Now();
+        block.Throw(slot, flight.throwRadius);
+        ASSERT_TRUE(RunUntil([&] { return block.GetComponent<RigidBody>()->isKinematic; }));
+        EXPECT_NEAR(Now() - start, flight.seconds, 1.5 * frameTime);
+    }
+}
+
+TEST_F(ThrowTest, ThrownBlockIsReplacedAQuarterSecondAfterItBreaks) {
+    int changes = 0;
+    Supply().OnBarricadeAdd.Add(&probe, [&] { changes += 10; });
+    Supply().OnBarricadeRemove.Add(&probe, [&] { changes += 1; });
+    const std::size_t stock = WaitingSizes().size();
+    ThrowableObject& block = Throw(TwoXOne);
+    EXPECT_EQ(Supply().BarricadeCount, 1);
+    EXPECT_FALSE(block.IsInteractable || block.IsThrowable);
+
+    block.ThrowableHealth->Die();
+    Run(0.2);
+    EXPECT_EQ(WaitingSizes().size(), stock - 1);
+    EXPECT_EQ(Targets().damagablesCount(), 1);
+    Run(0.4);
+    EXPECT_EQ(changes, 11);
+    ExpectUntouchedRoom();
+}
+
+TEST_F(ThrowTest, BlockBrokenBeforeItLandsIsReplacedAsIfNothingHadHappened) {
+    const std::pair<const char*, std::function<ThrowableObject&()>> moments[] = {
+        {"waiting", []() -> auto& {return *Supply().GetClosestThrowable();
+}
+}  // namespace
+, {"carried", [&]() -> auto& {return PickUp(OneXTwo);
+}
+}
+, {"booked", [&]() -> auto& {return BeginThrow(TwoXTwo);
+}
+}
+, {"flying", [&]() -> auto& {ThrowableObject& block = BeginThrow(TwoXOne);
+EXPECT_TRUE(RunUntil([] { return !Hands().HasCurrentThrowable(); }));
+return block;
+}
+}
+, {"on its way back", [&]() -> auto& {ThrowableObject& block = PickUp(OneXOne);
+TapScreen();
+return block;
+}
+}
+,
+}
+;
+for (const auto& [name, reach] : moments) {
+    SCOPED_TRACE(name);
+    reach().ThrowableHealth->TakeDamage(kLethalDamage);
+    StepAside();
+    Run(1.5);
+    ExpectUntouchedRoom();
+}
+}
+
+TEST_F(ThrowTest, NobodyPicksUpWithFullHandsOrWhileFighting) {
+    const ThrowableObject& other = *Supply().GetClosestThrowable(TwoXTwo);
+    const ThrowableObject& first = PickUp(OneXOne);
+    StepOn(other);
+    EXPECT_EQ(Hands().CurrentThrowable(), &first);
+    TapScreen();
+    StepAside();
+
+    ThePlayer().PlayerWeaponController->SetCurrentWeapon(0);
+    SimpleEnemy& enemy = SpawnEnemy(ThePlayer().Position() + kForward);
+    Step();
+    enemy.Object().SetPosition(Flat(other.Position()) + PlayersRoom().Object().Forward() * 2.0f);
+    StepOn(other);
+    enemy.Health->Die();
+    Run(0.5);
+    EXPECT_FALSE(Hands().HasCurrentThrowable());
+    StepAside();
+    StepOn(other);
+    EXPECT_EQ(Hands().CurrentThrowable(), &other);
+}
+
+TEST_F(ThrowTest, IndicatorForetellsWhatLiftingTheFingerDoes) {
+    const Image& indicator = *PlayersRoom().throwIndicator;
+    EXPECT_FALSE(indicator.Object().IsActive());
+    PickUp(TwoXOne);
+    StandFromDoor(Hands().ThrowRadius + 0.1f);
+    EXPECT_TRUE(indicator.Object().IsActive());
+    EXPECT_EQ(indicator.color, kWhite);
+    TapScreen();
+    Run(0.7);
+    EXPECT_FALSE(indicator.Object().IsActive());
+    ExpectUntouchedRoom();
+
+    PickUp(TwoXOne);
+    StandFromDoor(Hands().ThrowRadius - 0.1f);
+    EXPECT_EQ(indicator.color, PlayersRoom().successColor);
+
+    for (SnapPoint* column : Barricade().snapPoints) column->nextSnapPoint = nullptr;
+    Step();
+    EXPECT_EQ(indicator.color, PlayersRoom().failColor);
+    TapScreen();
+    Run(1);
+    ExpectUntouchedRoom();
+}
+
+TEST_F(ThrowTest, FurtherReleasesDuringAThrowBookNothingMore) {
+    PickUp(OneXOne);
+    StandFromDoor(Hands().ThrowRadius / 2);
+    for (int frame = 0; frame < 60; ++frame) TapScreen();
+    EXPECT_EQ(Supply().BarricadeCount, 1);
+    EXPECT_EQ(TakenSlots(), 1);
+}
+
+TEST_F(ThrowTest, CancelledThrowGivesItsSlotsBackAndItsLateEventThrowsNothing) {
+    BeginThrow(TwoXTwo);
+    EXPECT_EQ(TakenSlots(), 4);
+    Hands().FailThrow();
+    const ThrowableObject& next = PickUp(OneXOne);
+    Run(1);
+    EXPECT_EQ(Hands().CurrentThrowable(), &next);
+
+    // Nor does a turn toward the door outlive the block that it was for.
+    StandFromDoor(Hands().ThrowRadius / 2);
+    TapScreen();
+    Hands().FailThrow();
+    PickUp(TwoXOne);
+    Run(1);
+    EXPECT_TRUE(Hands().HasCurrentThrowable());
+    TapScreen();
+    StepAside();
+    Run(1);
+    ExpectUntouchedRoom();
+}
+
+TEST_F(ThrowTest, DeathCancelsAThrowAndTheDeadStartNone) {
+    BeginThrow(OneXTwo);
+    ThePlayer().Health->Die();
+    Run(1);
+    ExpectUntouchedRoom();
+
+    PickUp(OneXOne);
+    StandFromDoor(Hands().ThrowRadius / 2);
+    TapScreen();
+    Run(1);
+    ExpectUntouchedRoom();
+}
+
+TEST_F(ThrowTest, OpponentThatLeavesItsThrowStateGivesBlockAndSlotsBack) {
+    const RoomBase& room = *Rival().CharactersRoom;
+    const CharacterThrowController& hands = *Rival().CharacterThrowController;
+    EXPECT_FALSE(Rival().CanTakeThrowable);
+    Rival().OpponentFsmController->ChangeFSM(FSMBehaviour::Throw);
+    ASSERT_TRUE(RunUntil([&] { return hands.IsThrowing(); }, 30));
+    const ThrowableObject& block = *hands.CurrentThrowable();
+
+    Rival().OpponentFsmController->ChangeFSM(FSMBehaviour::Idle);
+    Run(1);
+    EXPECT_EQ(TakenSlots(room), 0);
+    EXPECT_EQ(room.RoomThrowablesHandler->BarricadeCount, 0);
+    EXPECT_TRUE(block.IsInteractable);
+}
+
+TEST_F(ThrowTest, BlockFromAnotherRoomLandsHereButCountsThere) {
+    const RoomBase& source = *Rival().CharactersRoom;
+    const ThrowableObject& block = *source.RoomThrowablesHandler->GetClosestThrowable(OneXOne);
+    StepOn(block);
+    StandFromDoor(Hands().ThrowRadius / 2);
+    TapScreen();
+    Run(1.5);
+    EXPECT_EQ(TakenSlots(), 1);
+    EXPECT_EQ(Supply().BarricadeCount, 0);
+    EXPECT_EQ(source.RoomThrowablesHandler->BarricadeCount, 1);
+    EXPECT_THAT(source.RoomTargets->Damagables(), Contains(block.ThrowableHealth));
+}
+
+TEST_F(ThrowTest, SupplyFindsBlocksNearItsOwnerAndSuggestsTheSizeThatBrokeLast) {
+    ThrowableObject& nearest = PickUp(TwoXOne);
+    EXPECT_EQ(Supply().GetClosestThrowable(TwoXOne), &nearest);
+    EXPECT_THAT(Supply().GetClosestThrowable(nearest), testing::AllOf(testing::NotNull(), Not(&nearest)));
+    nearest.ThrowableHealth->Die();
+    Run(2);
+    EXPECT_EQ(Supply().GetThrowableObject().Sample().SnapSize, TwoXOne);
+
+    for (ThrowableSpawnPoint* point : Supply().spawnPoints) point->IsEmpty = false;
+    Supply().SpawnThrowableObject(Supply().GetThrowableObject());
+    EXPECT_EQ(WaitingSizes().size(), Supply().firstSpawnSizes.size());
+}
+
+using TwoRoomThrowTest = ArenaTest;
+
+TEST_F(TwoRoomThrowTest, ClaimingAnotherRoomWhileCarryingMovesTheIndicator) {
+    StartMatch({.isQuiet = true});
+    const RoomBase& first = PlayersRoom();
+    PickUp(OneXOne);
+    EXPECT_TRUE(first.throwIndicator->Object().IsActive());
+    StepOn(*Rival().CharactersRoom);
+    EXPECT_FALSE(first.throwIndicator->Object().IsActive());
+    EXPECT_TRUE(PlayersRoom().throwIndicator->Object().IsActive());
+}
+
+}  // namespace
