@@ -106,6 +106,8 @@ private:
 
 class Builder final : public Script {
 public:
+    explicit Builder(Thumb& thumb) : thumb(thumb) {}
+
     void Act() override {
         if (CurrentLevel() == nullptr || MoveOnIfWon(thumb)) return;
         if (!match || match->IsOver()) match.emplace(*CurrentPlayer(), thumb);
@@ -113,14 +115,14 @@ public:
     }
 
 private:
-    Thumb thumb;
+    Thumb& thumb;
     std::optional<BuilderInMatch> match;
 };
 
 }  // namespace
 
-std::unique_ptr<Script> MakeBuilder() {
-    return std::make_unique<Builder>();
+std::unique_ptr<Script> MakeBuilder(Thumb& thumb) {
+    return std::make_unique<Builder>(thumb);
 }
 
 }  // namespace playtest

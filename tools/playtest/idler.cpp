@@ -13,12 +13,14 @@ namespace {
 
 class Idler final : public Script {
 public:
+    explicit Idler(Thumb& thumb) : thumb(thumb) {}
+
     void Act() override {
         if (CurrentLevel() != nullptr) MoveOnIfWon(thumb);
     }
 
 private:
-    Thumb thumb;
+    Thumb& thumb;
 };
 
 }  // namespace
@@ -30,8 +32,8 @@ bool MoveOnIfWon(Thumb& thumb) {
     return true;
 }
 
-std::unique_ptr<Script> MakeIdler() {
-    return std::make_unique<Idler>();
+std::unique_ptr<Script> MakeIdler(Thumb& thumb) {
+    return std::make_unique<Idler>(thumb);
 }
 
 }  // namespace playtest

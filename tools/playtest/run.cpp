@@ -28,9 +28,9 @@ namespace {
 /// Game seconds that may pass between two levels.
 constexpr double kLongestLoad = 30;
 
-std::unique_ptr<Script> MakeScript(const Options& options) {
-    if (options.player == "builder") return MakeBuilder();
-    return options.player == "idle" ? MakeIdler() : MakeMonkey(options.seed);
+std::unique_ptr<Script> MakeScript(const Options& options, Thumb& thumb) {
+    if (options.player == "builder") return MakeBuilder(thumb);
+    return options.player == "idle" ? MakeIdler(thumb) : MakeMonkey(thumb, options.seed);
 }
 
 /// Null during a load. That begins with the request, which empties the level of all that is pooled, and ends with the
@@ -51,7 +51,7 @@ Run::Run(const Options& options)
           PrintLogLine(level, line);
       }),
       engine(options.seed),
-      script(MakeScript(options)) {
+      script(MakeScript(options, thumb)) {
     Device().isNetworkReachable = [] { return true; };
     if (!options.saveFile.empty()) Store().Open(options.saveFile);
     if (options.level) {

@@ -9,6 +9,7 @@
 #include "tools/playtest/match_cost.h"
 #include "tools/playtest/options.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/thumb.h"
 
 namespace playtest {
 
@@ -32,6 +33,7 @@ private:
     platform::LogSink log;
     std::optional<host::Offscreen> offscreen;
     platform::Engine engine;
+    Thumb thumb;
     std::unique_ptr<Script> script;
     MatchCost cost;
     double nextShot = 0;

@@ -17,11 +17,11 @@ public:
 };
 
 /// Plays as a competent person does.
-std::unique_ptr<Script> MakeBuilder();
+std::unique_ptr<Script> MakeBuilder(Thumb& thumb);
 /// Touches nothing but the won menu.
-std::unique_ptr<Script> MakeIdler();
+std::unique_ptr<Script> MakeIdler(Thumb& thumb);
 /// Drags, releases and presses at random.
-std::unique_ptr<Script> MakeMonkey(std::uint64_t seed);
+std::unique_ptr<Script> MakeMonkey(Thumb& thumb, std::uint64_t seed);
 
 /// Once the match is won, presses the button that leads to the next level. Says whether the match is won.
 bool MoveOnIfWon(Thumb& thumb);
