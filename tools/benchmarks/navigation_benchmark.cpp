@@ -1,28 +1,17 @@
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "platform/library_time.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/random.h"
 #include "platform/scene/scene_manager.h"
+#include "tools/benchmarks/frame_timer.h"
 
 using namespace platform;
 
 namespace {
-
-constexpr double kFrameTime = 1.0 / 60;
-
-template <class Work>
-double SecondsTakenBy(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// An engine with an arena of the game's size: six barricaded rooms in two rows that face each other.
 class Arena {
@@ -119,12 +108,9 @@ void HordeFrame(benchmark::State& state) {
         horde.back()->stoppingDistance = 1;
     }
 
-    auto& library = Engine::Get<LibraryTime>();
-    library.isMeasuring = true;
-    std::vector<double> frames;
-    double total = 0;
+    FrameTimer timer;
     for ([[maybe_unused]] auto iteration : state) {
-        total += frames.emplace_back(SecondsTakenBy([&] {
+        timer.Time([&] {
             if (FrameCount() % kFramesPerRebuild == 0) {
                 arena.ChangeABlock();
                 arena.surface->Build();
@@ -133,11 +119,9 @@ void HordeFrame(benchmark::State& state) {
                 horde[i]->SetDestination(arena.blocks[i % arena.blocks.size()]->Position());
             }
             arena.engine.Step(kFrameTime);
-        }));
+        });
     }
-    std::ranges::sort(frames);
-    state.counters["p99_ms"] = 1000 * frames[frames.size() * 99 / 100];
-    state.counters["times_library"] = total / library.total.count();
+    timer.Report(state);
 }
 BENCHMARK(HordeFrame)->Arg(150)->Arg(300)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
