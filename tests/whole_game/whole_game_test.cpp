@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Match = nlohmann::json;
+
+/// Runs playtest, which must pass its own checks and log no error, and gives the matches that it reports.
+std::vector<Match> Play(const std::string& options) {
+    SCOPED_TRACE("playtest " + options);
+    std::FILE* output = popen(("'" VELMORA_PLAYTEST "' " + options).c_str(), "r");
+    std::stringstream text;
+    for (int each = 0; (each = std::fgetc(output)) != EOF;) text.put(static_cast<char>(each));
+    EXPECT_EQ(pclose(output), 0);
+
+    std::vector<Match> matches;
+    for (std::string line; std::getline(text, line);) {
+        EXPECT_EQ(matches.emplace_back(Match::parse(line)).at("log_errors"), 0);
+    }
+    return matches;
+}
+
+bool IsWon(const Match& match) {
+    return match.at("ending") == "opponents" || match.at("ending") == "boss" || match.at("ending") == "clock";
+}
+
+void ExpectWonByWork(const Match& match) {
+    EXPECT_TRUE(IsWon(match)) << match;
+    for (const char* deed : {"blocks_thrown", "builds", "upgrades", "enemies_killed"}) {
+        EXPECT_GT(match.at("counts").at(deed), 0) << deed;
+    }
+    EXPECT_GT(match.at("opponent_upgrades"), 0);
+}
+
+TEST(WholeGameTest, NewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
+    const TempFolder folder;
+    const std::string builder = "--player builder --save '" + (folder.Path() / "save.json").string() + "'";
+
+    ExpectWonByWork(Play(builder).at(0));
+
+    const Match later = Play(builder + " --max-seconds 5").at(0);
+    EXPECT_EQ(later.at("level"), 2);
+    EXPECT_EQ(later.at("ending"), "cut");
+}
+
+TEST(WholeGameTest, BuilderWinsALateLevelAtThirtyFramesASecond) {
+    ExpectWonByWork(Play("--player builder --level 6 --fps 30").at(0));
+}
+
+TEST(WholeGameTest, MatchesEndAndLeadOnThoughThePlayerDoesNothing) {
+    const std::vector<Match> matches = Play("--player idle --level 2 --matches 2 --fps 30");
+
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_TRUE(IsWon(matches[0]) && IsWon(matches[1]));
+    EXPECT_EQ(matches[1].at("level"), 3);
+}
+
+TEST(WholeGameTest, RandomTouchesBreakNothing) {
+    EXPECT_EQ(Play("--player monkey --matches 3 --fps 30").size(), 3u);
+}
+
+TEST(WholeGameTest, SeedDecidesTheMatch) {
+    const auto hashOf = [](const std::string& seed) {
+        return Play("--player builder --level 4 --max-seconds 60 --seed " + seed).at(0).at("state_hash");
+    };
+    const Match first = hashOf("7");
+
+    EXPECT_EQ(hashOf("7"), first);
+    EXPECT_NE(hashOf("8"), first);
+}
+
+}  // namespace
