@@ -3,6 +3,7 @@
 #include "content/effects.h"
 #include "content/game/parts.h"
 #include "content/models.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/particles.h"
 #include "platform/random.h"
 
@@ -24,9 +25,9 @@ struct Scatter {
     float mostTurn;   ///< Degrees, either way, from facing the camera.
 };
 constexpr Scatter kGroundCover{4, 0.6f, 1.2f, 60};
-constexpr Scatter kScenery{5.5f, 0.66f, 2.6f, 180};
+constexpr Scatter kScenery{6, 0.62f, 2.6f, 180};
 /// How far from the walls there is scenery.
-constexpr float kSceneryBelt = 22;
+const Vec2 kSceneryBelt{22, 38};
 
 constexpr float kRoadWidth = 5;
 /// What a gate, the healing area or a prop keeps free of ground cover.
@@ -164,6 +165,7 @@ void ReadRecord(const Json& json, ArenaPlan& plan) {
     plan.colors = {colors["outside"].As<Color>(), colors["yard"].As<Color>(),    colors["yardTiles"].As<Color>(),
                    colors["road"].As<Color>(),    colors["cobbles"].As<Color>(), colors["wall"].As<Color>(),
                    colors["wallTop"].As<Color>()};
+    plan.sunlight = colors["sunlight"].As<Color>();
     for (const Json& room : json["rooms"].AtLeast(1)) {
         plan.rooms.push_back({room["x"].As<float>(), room["side"].OneOf<bool>({{"near", false}, {"far", true}})});
     }
@@ -185,6 +187,7 @@ void ReadRecord(const Json& json, ArenaPlan& plan) {
 
 void AddYard(SceneObject& parent, const ArenaPlan& plan, Vec2 roomSize) {
     SceneObject& yard = parent.AddChild("Yard");
+    yard.Add<Sunlight>().color = plan.sunlight;
     // Its own generator, so that an arena looks the same in every match.
     Random random(plan.rooms.size());
     AddGround(yard, plan, random);

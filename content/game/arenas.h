@@ -19,6 +19,7 @@ struct ArenaPlan final : platform::Record {
 
     platform::Vec2 yardSize{0};
     ArenaColors colors;
+    platform::Color sunlight{1};
     std::vector<RoomPlace> rooms;
     std::vector<platform::Vec3> startPoints;  ///< The player's first.
     std::vector<platform::Vec3> spawnPoints;

@@ -21,7 +21,7 @@ constexpr float kPlayFieldOfView = 30;
 
 // How much ground is shown from side to side.
 constexpr float kChoosingViewWidth = 36;
-constexpr float kMarginRoundArena = 6;
+constexpr float kMarginRoundArena = 13;
 constexpr float kMarginRoundRoom = 3;
 
 constexpr float kSettleTime = 1.2f;
