@@ -26,6 +26,11 @@ constexpr float kBlockShakeTime = 0.15f;
 constexpr float kBlockHitEffectTime = 1;
 const Shake kBlockShake{.strength = Vec3(0.25f), .vibrato = 1, .randomness = 90};
 
+/// Null while its room is only reserved for it: another character may hold that room by now.
+RoomBase* ClaimedRoomOf(const CharacterBase& character) {
+    return character.HasEnteredRoom() ? character.CharactersRoom : nullptr;
+}
+
 void LeaveRoomTargets(const CharacterBase& character) {
     if (RoomBase* room = character.CharactersRoom) room->RoomTargets->RemoveDamagable(*character.Health);
 }
@@ -79,7 +84,7 @@ void PlayerHealth::HandleDeath() {
 
 void PlayerHealth::HandleRevive() {
     BeginLife(player->GetLevel());
-    if (RoomBase* room = player->CharactersRoom) room->RoomTargets->AddDamagable(*this);
+    if (RoomBase* room = ClaimedRoomOf(*player)) room->RoomTargets->AddDamagable(*this);
 }
 
 OpponentHealth* OpponentHealth::Init(Opponent& owner) {
@@ -90,8 +95,7 @@ OpponentHealth* OpponentHealth::Init(Opponent& owner) {
 
 void OpponentHealth::HandleDeath() {
     Fall(*opponent);
-    // A room that was only reserved for it may hold another character by now.
-    if (opponent->HasEnteredRoom()) DestroyAll(opponent->CharactersRoom->RoomTargets->Damagables());
+    if (const RoomBase* room = ClaimedRoomOf(*opponent)) DestroyAll(room->RoomTargets->Damagables());
     DelayMethod::DelayConstTime(
         *this, [this] { Object().SetActive(false); }, kCharacterDeathTime);
 }
