@@ -1,0 +1,148 @@
+#include "game/characters/movement.h"
+
+#include "framework/core/game_service.h"
+#include "game/arena/snap_size.h"
+#include "game/arena/throw_controllers.h"
+#include "game/characters/animation_controllers.h"
+#include "game/characters/weapon_controllers.h"
+#include "platform/device/device.h"
+#include "platform/ui/input.h"
+#include "tests/game/characters/combat_test.h"
+
+using namespace platform;
+using namespace VelmoraGames;
+
+namespace {
+
+class MovementTest : public CombatTest {
+protected:
+    static float Parameter(const CharacterBase& character, int hash = AnimatorHashKeys::MoveHashKey) {
+        return character.CharacterAnimationController->Animator->GetFloat(hash);
+    }
+
+    /// Puts a finger down and drags it well past full tilt.
+    void HoldStick(Vec2 direction) {
+        finger.position = Vec2(Device().screenWidth, Device().screenHeight) * Vec2(0.5f, 0.3f);
+        Input().PressFinger(finger);
+        finger.position += direction * (Device().screenWidth * 0.3f);
+        Input().MoveFinger(finger);
+        Step();
+    }
+
+    void ReleaseStick() {
+        Input().ReleaseFinger(finger);
+        Step();
+    }
+
+    /// Over the next frame.
+    Vec3 VelocityOf(const CharacterBase& character) {
+        const Vec3 from = character.Position();
+        Step();
+        return (character.Position() - from) / static_cast<float>(frameTime);
+    }
+
+    static testing::AssertionResult IsNear(Vec3 actual, Vec3 expected) {
+        if (glm::distance(actual, expected) < 0.1f) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it is " << actual.x << ", " << actual.y << ", " << actual.z;
+    }
+
+    Finger finger;
+};
+
+TEST_F(MovementTest, PlayerFollowsTheStickAndStopsAtOnce) {
+    Player& player = ThePlayer();
+    PlayerMovement& movement = *player.GetCharacterMovement();
+    movement.defaultRotationSpeed = 15;
+    for (const Vec2& stick : {Vec2(1, 0), Vec2(-0.6f, 0.8f)}) {
+        const Vec3 heading(stick.x, 0, stick.y);
+        HoldStick(stick);
+        Run(0.3);
+        EXPECT_TRUE(IsNear(VelocityOf(player), heading * movement.defaultMoveSpeed));
+        EXPECT_TRUE(IsNear(player.Object().Forward(), heading));
+        EXPECT_GT(Parameter(player), 0.95f);
+
+        ReleaseStick();
+        EXPECT_EQ(VelocityOf(player), Vec3(0));
+        Run(0.3);
+        EXPECT_LT(Parameter(player), 0.05f);
+        EXPECT_TRUE(IsNear(player.Object().Forward(), heading));
+    }
+}
+
+TEST_F(MovementTest, PlayerTurnsToItsTargetOnlyWhileWalkingAndThenWalksBackwards) {
+    Player& player = ThePlayer();
+    player.GetCharacterMovement()->defaultRotationSpeed = 30;
+    player.PlayerWeaponController->SetCurrentWeapon(0);
+    SimpleEnemy& enemy = SpawnEnemy(At(-2, 0));
+    Run(0.3);
+    EXPECT_TRUE(IsNear(player.Object().Forward(), kForward));
+
+    HoldStick({1, 0});
+    Run(0.2);
+    EXPECT_TRUE(IsNear(player.Object().Forward(), {-1, 0, 0}));
+    EXPECT_EQ(Parameter(player, PlayerAnimationController::MoveMultiplier), -1);
+    Kill(enemy);
+    Step(2);
+    EXPECT_EQ(Parameter(player, PlayerAnimationController::MoveMultiplier), 1);
+}
+
+TEST_F(MovementTest, PlayersSpeedFollowsCarryingDeathAndRevival) {
+    Player& player = ThePlayer();
+    PlayerMovement& movement = *player.GetCharacterMovement();
+    movement.defaultMoveSpeed = 2;
+    movement.throwableMoveSpeed = 3;
+    const auto pickUpAndWalk = [&] {
+        PickUp(SnapSize::OneXOne);
+        Teleport(player, At(0, 0));
+        EXPECT_TRUE(IsNear(VelocityOf(player), kForward * 3.0f));
+    };
+    HoldStick({0, 1});
+    pickUpAndWalk();
+    player.CharacterThrowController->FailThrow();
+    EXPECT_TRUE(IsNear(VelocityOf(player), kForward * 2.0f));
+
+    pickUpAndWalk();
+    Kill(player);
+    EXPECT_EQ(VelocityOf(player), Vec3(0));
+    Velmora::GetService<GameService>()->PlayerRevive();
+    EXPECT_TRUE(IsNear(VelocityOf(player), kForward * 2.0f));
+}
+
+TEST_F(MovementTest, OpponentWalksToItsDestinationAndComesToRest) {
+    Opponent& opponent = AnOpponent();
+    OpponentMovement& movement = *opponent.GetCharacterMovement();
+    const Vec3 goal = opponent.Position() + kForward * 4.0f;
+    movement.SetDestination(goal);
+    Run(0.3);
+    EXPECT_NEAR(Parameter(opponent), 0.79f, 0.03f);
+
+    ASSERT_TRUE(RunUntil([&] { return !movement.IsMoving(); }));
+    EXPECT_LT(glm::distance(opponent.Position(), goal), 0.5f);
+    Run(1);
+    EXPECT_LT(Parameter(opponent), 0.05f);
+}
+
+TEST_F(MovementTest, EnemyTakesEachDestinationATenthOfASecondLate) {
+    SimpleEnemy& enemy = SpawnEnemy(At(3, 0));
+    Run(0.2);
+    EnemyMovement& movement = *enemy.GetCharacterMovement();
+    movement.SetDestination(At(3, 4));
+    EXPECT_TRUE(HappensAfter(0.1, [&] { return movement.Agent->HasPath(); }));
+    EXPECT_GT(VelocityOf(enemy).z, 0);
+}
+
+TEST_F(MovementTest, BossRunsThreeTimesAsFastAsItWalks) {
+    Teleport(ThePlayer(), At(0, -4));
+    Boss& boss = SpawnBoss(At(0, 0));
+    BossMovement& movement = *boss.GetCharacterMovement();
+    movement.defaultMoveSpeed = 1;
+    movement.SetDestination(At(0, 4));
+    Run(0.3);
+    EXPECT_NEAR(glm::length(VelocityOf(boss)), 1, 0.15);
+    movement.SetDestinationFast(At(0, 4));
+    Run(0.3);
+    EXPECT_NEAR(glm::length(VelocityOf(boss)), 3, 0.3);
+    EXPECT_TRUE(RunUntil([&] { return !movement.IsMoving(); }));
+}
+
+}  // namespace
