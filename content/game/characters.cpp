@@ -5,6 +5,7 @@
 #include "content/game/opponent_prompts.h"
 #include "content/game/parts.h"
 #include "content/game/tuning.h"
+#include "content/game/wall_clearance.h"
 #include "game/ai/boss_attack_controller.h"
 #include "game/ai/boss_fsm.h"
 #include "game/ai/enemy_fsm.h"
@@ -38,6 +39,9 @@ constexpr Body kHelperBody{layers::kHelper, 0.75f, 1.6f, 0.5f};
 /// It is tall enough for the highest muzzle, and stops near enough to a block's face to reach the block's centre.
 constexpr Body kEnemyBody{kEnemyLayer, 0.6f, 2.6f, 1.5f};
 constexpr Body kBossBody{kEnemyLayer, 1.4f, 5.5f, 0.5f};
+
+/// With its arms, which its body leaves out.
+constexpr float kBossHalfWidth = 2.5f;
 
 constexpr float kCarryHeight = 3.1f;
 constexpr float kHealthBarHeight = 3.6f;
@@ -157,6 +161,7 @@ Boss& BuildBoss(SceneObject& root, const BossRecord& record) {
     auto& boss = AddBasics<Boss, BossMovement, BossHealth>(root, record, kBossBody);
     record.addAnimationController(root);
     ModelOf(root).Add<BossAnimationEventHandler>();
+    ModelOf(root).Add<WallClearance>(kBossHalfWidth);
     auto& attacks = root.Add<BossAttackController>();
     attacks.specialAttackRange = record.specialAttackRange;
     attacks.targetLayers = LayerMask::Of({layers::kContestant, layers::kHelper, layers::kBlock});

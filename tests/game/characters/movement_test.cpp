@@ -1,5 +1,6 @@
 #include "game/characters/movement.h"
 
+#include "content/game/parts.h"
 #include "framework/core/game_service.h"
 #include "game/arena/snap_size.h"
 #include "game/arena/throw_controllers.h"
@@ -143,6 +144,22 @@ TEST_F(MovementTest, BossRunsThreeTimesAsFastAsItWalks) {
     Run(0.3);
     EXPECT_NEAR(glm::length(VelocityOf(boss)), 3, 0.3);
     EXPECT_TRUE(RunUntil([&] { return !movement.IsMoving(); }));
+}
+
+TEST_F(MovementTest, BossesModelStandsClearOfAWallThatItsAgentHugs) {
+    Teleport(ThePlayer(), At(0, -4));
+    const Boss& boss = SpawnBoss(At(0, 0));
+    const SceneObject& model = boss.CharacterAnimationController->Animator->Object();
+    SceneObject& wall = Spawn([](SceneObject& object) -> SceneObject& {
+        return content::AddSolid(object, At(1, 0), {1, 2, 8}).Object();
+    });
+    Run(1);
+    EXPECT_TRUE(IsNear(boss.Position(), At(0, 0)));
+    EXPECT_LT(model.Position().x, boss.Position().x - 1.5f);
+
+    wall.SetActive(false);
+    Run(1);
+    EXPECT_TRUE(IsNear(model.Position(), boss.Position()));
 }
 
 }  // namespace
