@@ -54,10 +54,12 @@ private:
     platform::RoutineHandle getHitRoutine;
 };
 
+/// Has the player's keys, less the flinch and the revival.
 class OpponentAnimationController final : public PartOf<Opponent, AnimationControllerBase> {
     Dictionary CreateDictionary() const override;
 };
 
+/// A tank only rolls, shoots and dies.
 class HelperAnimationController final : public PartOf<Helper, AnimationControllerBase> {
     Dictionary CreateDictionary() const override;
 };
@@ -71,10 +73,12 @@ private:
     Dictionary CreateDictionary() const override;
 };
 
+/// A boss with a special attack.
 class MonsterBossAnimationController final : public PartOf<Boss, AnimationControllerBase> {
     Dictionary CreateDictionary() const override;
 };
 
+/// Has the monster's keys; its special attack's clip raises the heavy blow.
 class RobotBossAnimationController final : public PartOf<Boss, AnimationControllerBase> {
     Dictionary CreateDictionary() const override;
 };

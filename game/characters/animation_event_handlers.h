@@ -23,6 +23,7 @@ protected:
     Served* served = nullptr;
 };
 
+/// Lets go of the player's block at the throw clip's release.
 class PlayerAnimationEventHandler final : public AnimationEventBridge<Player> {
 public:
     void Throw();
@@ -31,6 +32,7 @@ private:
     void WhenCreated() override;
 };
 
+/// Lets go of an opponent's block at the throw clip's release.
 class OpponentAnimationEventHandler final : public AnimationEventBridge<Opponent> {
 public:
     void Throw();
@@ -39,6 +41,7 @@ private:
     void WhenCreated() override;
 };
 
+/// Lands a wave enemy's blow.
 class EnemyAnimationEventHandler final : public AnimationEventBridge<EnemyAttackControllerBase> {
 public:
     void Attack();
@@ -47,6 +50,7 @@ private:
     void WhenCreated() override;
 };
 
+/// Lands each of the boss's three kinds of blow.
 class BossAnimationEventHandler final : public AnimationEventBridge<BossAttackController> {
 public:
     void Attack();
@@ -57,6 +61,7 @@ private:
     void WhenCreated() override;
 };
 
+/// Tells a helper platform how far its tank has opened.
 class HelperTankAnimationEventHandler final : public AnimationEventBridge<HelperPlatformController> {
 public:
     void SpawnHelper();
@@ -68,6 +73,7 @@ private:
     void WhenCreated() override;
 };
 
+/// Fires a shot beyond the minigun's own pace, for a clip that asks for one.
 class MinigunAnimationEventHandler final : public AnimationEventBridge<MiniGunAttackController> {
 public:
     void Fire();
@@ -76,6 +82,7 @@ private:
     void WhenCreated() override;
 };
 
+/// Launches the cannon's ball.
 class TurretAnimationEventHandler final : public AnimationEventBridge<Turret> {
 public:
     void Fire();

@@ -61,6 +61,7 @@ protected:
     float targetMoveValue = 0;
 };
 
+/// Counts as moving whenever its agent has somewhere left to go.
 class OpponentMovement final : public PartOf<Opponent, DestinationMovement> {
 public:
     void SetDestination(platform::Vec3 point);
@@ -69,6 +70,7 @@ private:
     void EachFrame() override;
 };
 
+/// Sets off with its walk animation at full weight.
 class HelperMovement final : public PartOf<Helper, DestinationMovement> {
 public:
     void SetDestination(platform::Vec3 point);
