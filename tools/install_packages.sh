@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs those of the project's packages that are missing. With --checks, also the tools that .ci/run needs.
+# Installs those of the project's packages that are missing. With --checks, also the tools that .ci/run needs;
+# with --tidy, also the one that tools/tidy.sh needs.
 set -euo pipefail
 
 packages=(
@@ -13,12 +14,13 @@ packages=(
     # Tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-check_packages=(git clang-format xvfb xauth xdotool jq)
+check_packages=(git clang-format xvfb xdotool jq)
 
 case "$*" in
     "") ;;
     --checks) packages+=("${check_packages[@]}") ;;
-    *) echo "usage: $0 [--checks]" >&2 && exit 2 ;;
+    --tidy) packages+=(clang-tidy-19) ;;
+    *) echo "usage: $0 [--checks | --tidy]" >&2 && exit 2 ;;
 esac
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
