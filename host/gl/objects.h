@@ -54,7 +54,7 @@ void AllocateSquare(const Texture& texture, GLenum format, int side);
 
 /// OpenGL takes a place in a bound buffer as if it were an address.
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);
 }
 
 /// Feeds an attribute with floats from the bound array buffer; `stride` and `offset` are in bytes.

@@ -88,7 +88,6 @@ ImageGeometry CutOut(const Image& image, Vec2 size) {
     switch (image.fill) {
         case ImageFill::None: break;
         case ImageFill::Horizontal: polygons = Clip(polygons, low.position + shown * amount, {1, 0}); break;
-        case ImageFill::Vertical: polygons = Clip(polygons, low.position + shown * amount, {0, 1}); break;
         case ImageFill::Radial: polygons = Sector(polygons, size / 2.0f, amount); break;
     }
     return geometry;

@@ -69,7 +69,7 @@ void ShapeBatches::Gather(const View& camera, const View& sun) {
         }
     });
     ParticleSystem::ForEachRunning([&](const ParticleSystem& system) {
-        for (const Particle& particle : system.Particles()) Add(particle.shape, Mat4(1), {}, camera, nullptr);
+        for (const Shape& particle : system.Particles()) Add(particle, Mat4(1), {}, camera, nullptr);
     });
     FitBudget();
     FillBatches();

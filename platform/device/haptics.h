@@ -26,7 +26,7 @@ struct HapticClip {
 class HapticSystem {
 public:
     bool isEnabled = true;
-    /// Set by the host for a device that can only tick; it gets `fallbackPreset` in place of a constant vibration.
+    /// A device that can only tick gets `fallbackPreset` in place of a constant vibration.
     bool playsOnlyPresets = false;
     HapticPreset fallbackPreset = HapticPreset::LightImpact;
 

@@ -60,9 +60,9 @@ bool ParticleSystem::IsPlaying() const {
     return isPlaying;
 }
 
-std::span<const Particle> ParticleSystem::Particles() const {
+std::span<const Shape> ParticleSystem::Particles() const {
     particles.clear();
-    for (const Flight& flight : flights) particles.push_back({ShapeOf(flight)});
+    for (const Flight& flight : flights) particles.push_back(ShapeOf(flight));
     return particles;
 }
 

@@ -10,11 +10,6 @@ namespace platform {
 struct Emitter;
 struct ParticleEffect;
 
-/// One living particle: a small primitive, placed in the world.
-struct Particle {
-    Shape shape;
-};
-
 /// Plays an effect where its object is. Deactivating the object clears it. With nothing left to show it disables itself
 /// until the next `Play`, so a spent effect costs nothing.
 class ParticleSystem final : public Rostered<ParticleSystem> {
@@ -30,8 +25,8 @@ public:
     bool IsPlaying() const;
     bool IsStopped() const { return !IsPlaying(); }
 
-    /// Worked out at each call, so a game that nobody draws does not pay for it.
-    std::span<const Particle> Particles() const;
+    /// Placed in the world. Worked out at each call, so a game that nobody draws does not pay for it.
+    std::span<const Shape> Particles() const;
 
     static void AdvanceAll();
 
@@ -57,7 +52,7 @@ private:
     bool isPlaying = false;
     std::vector<float> owed;  ///< For each emitter, the fraction of a particle that its stream has yet to launch.
     std::vector<Flight> flights;
-    mutable std::vector<Particle> particles;
+    mutable std::vector<Shape> particles;
 };
 
 /// Draws a fading ribbon behind its object. Deactivating the object clears it.

@@ -18,7 +18,6 @@ public:
 enum class ImageFill {
     None,
     Horizontal,  ///< From the left.
-    Vertical,    ///< From the bottom.
     Radial,      ///< Clockwise from the top.
 };
 

@@ -45,15 +45,6 @@ UIRect& UIRect::SetAnchoredPosition(Vec2 position) {
     return *this;
 }
 
-UIRect& UIRect::Stretch(Vec2 margin) {
-    return Reshape([&] {
-        anchorMin = Vec2(0);
-        anchorMax = Vec2(1);
-        sizeDelta = -2.0f * margin;
-        anchoredPosition = (pivot - kCentre) * sizeDelta;
-    });
-}
-
 Vec2 UIRect::AnchoredPosition() const {
     if (!WasMoved() || FillsWindow()) return anchoredPosition;
     const bool hasSameParent = placed.parent == Object().Parent();

@@ -23,13 +23,9 @@ public:
     UIRect& SetSizeDelta(Vec2 size);
     /// The pivot's offset from the anchors.
     UIRect& SetAnchoredPosition(Vec2 position);
-    /// Fills the parent, less `margin` on each side.
-    UIRect& Stretch(Vec2 margin = Vec2(0));
 
     Vec2 AnchorMin() const { return anchorMin; }
-    Vec2 AnchorMax() const { return anchorMax; }
     Vec2 Pivot() const { return pivot; }
-    Vec2 SizeDelta() const { return sizeDelta; }
     Vec2 AnchoredPosition() const;
     Vec2 Size() const;
     /// A point given as a fraction of this rectangle, in its object's own space.

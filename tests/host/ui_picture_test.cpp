@@ -74,9 +74,8 @@ TEST_F(UIPictureTest, FillsShowTheirShare) {
     // Clockwise from the top right.
     const Vec2 probes[] = {{30, 70}, {70, -30}, {-30, -70}, {-70, 30}};
     const std::tuple<ImageFill, float, std::string> cases[] = {
-        {ImageFill::Horizontal, 0.25f, "...#"}, {ImageFill::Vertical, 0.5f, ".##."}, {ImageFill::Radial, 0, "...."},
-        {ImageFill::Radial, 0.25f, "#..."},     {ImageFill::Radial, 0.5f, "##.."},   {ImageFill::Radial, 0.7f, "###."},
-        {ImageFill::Radial, 1, "####"},
+        {ImageFill::Horizontal, 0.25f, "...#"}, {ImageFill::Radial, 0, "...."},    {ImageFill::Radial, 0.25f, "#..."},
+        {ImageFill::Radial, 0.5f, "##.."},      {ImageFill::Radial, 0.7f, "###."}, {ImageFill::Radial, 1, "####"},
     };
     for (const auto& [fill, amount, expected] : cases) {
         image.fill = fill;

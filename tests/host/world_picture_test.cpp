@@ -1,3 +1,4 @@
+#include "host/world/sunlight.h"
 #include "platform/graphics/particles.h"
 #include "tests/host/picture_test.h"
 
@@ -49,9 +50,8 @@ TEST_F(WorldPictureTest, ShapesCoverTheirTrueOutlinesFromTheSide) {
 
 TEST_F(WorldPictureTest, ShadowsFallAwayFromTheSunEvenFromOutOfSightAndNeverOnTheirCaster) {
     LayFloor();
-    const Vec3 sun = Sunlight().direction;
     const Vec3 shaded(6, 0, -6);
-    const Vec3 overhead = shaded + sun * (14 / sun.y);
+    const Vec3 overhead = shaded + host::kSunDirection * (14 / host::kSunDirection.y);
     ASSERT_GT(camera->WorldToScreenPoint(overhead - kRight * 2.0f).x, Device().screenWidth);
     ModelRenderer& cloud = Place({{.primitive = Primitive::Sphere, .pose = {.position = overhead, .scale = Vec3(3)}}});
     Place({{.pose = {.position = {-4, 0.01f, 0}, .scale = {4, 0.02f, 4}}, .color = Rgb(0xB0B0B0)}});
@@ -63,6 +63,26 @@ TEST_F(WorldPictureTest, ShadowsFallAwayFromTheSunEvenFromOutOfSightAndNeverOnTh
     cloud.castsShadows = false;
     Draw();
     EXPECT_THAT(Over(shaded), Looks(lit));
+}
+
+TEST_F(WorldPictureTest, ABallHasAHighlightWithoutSpecklesAndAFlatFaceHasNone) {
+    const auto greatestRed = [&] { return std::ranges::max(picture.pixels, {}, [](auto pixel) { return pixel.r; }).r; };
+    SceneObject& ball = Place({{.primitive = Primitive::Sphere, .pose = {.scale = Vec3(14)}, .color = kBlue}}).Object();
+    Draw();
+    const int highlight = greatestRed();
+    ASSERT_GT(highlight, 50);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 1; x + 1 < picture.width; ++x) {
+            const int dip = std::min(picture.At(x - 1, y).r, picture.At(x + 1, y).r) - picture.At(x, y).r;
+            ASSERT_LT(dip, highlight / 4) << x << ", " << y;
+        }
+    }
+
+    ball.SetActive(false);
+    const Quat mirroringTheSun = LookRotation(camera->Object().Forward() + host::kSunDirection);
+    Place({{.pose = {.rotation = mirroringTheSun, .scale = Vec3(6)}, .rounding = 1, .color = kBlue}});
+    Draw();
+    EXPECT_LT(Over(mirroringTheSun * kForward * -3.0f).r, 0.03f);
 }
 
 TEST_F(WorldPictureTest, AMirroredObjectIsLitLikeItsTwin) {

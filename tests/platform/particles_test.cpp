@@ -26,8 +26,8 @@ TEST_F(ParticlesTest, ABurstTakesItsObjectsPoseAndThenStaysInTheWorld) {
     object.SetPosition({50, 50, 50});
     Run(0.5);
     ASSERT_EQ(system.Particles().size(), 1);
-    EXPECT_LT(glm::distance(system.Particles()[0].shape.pose.position, Vec3(3, 1, 0)), 0.01f);
-    EXPECT_EQ(system.Particles()[0].shape.pose.scale, Vec3(2));
+    EXPECT_LT(glm::distance(system.Particles()[0].pose.position, Vec3(3, 1, 0)), 0.01f);
+    EXPECT_EQ(system.Particles()[0].pose.scale, Vec3(2));
 }
 
 TEST_F(ParticlesTest, ASpentEffectLeavesTheFrameUntilItIsPlayedAgain) {

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(UITest, AnchorsFollowTheWindowAlsoWhileInactive) {
-    UIRect& panel = AddRect(screen).Stretch({40, 60});
+    UIRect& panel = AddRect(screen).SetAnchors({0, 0}, {1, 1}).SetSizeDelta({-80, -120});
     UIRect& corner = AddRect(panel.Object()).SetAnchors({1, 1}).SetPivot({1, 1}).SetAnchoredPosition({-10, -20});
     UIRect& hidden = AddRect(panel.Object()).SetAnchors({0, 0});
     hidden.Object().SetActive(false);
@@ -85,7 +85,7 @@ TEST_F(UITest, AnchorsFollowTheWindowAlsoWhileInactive) {
 
 TEST_F(UITest, TheLaterOfWorldAndAnchoredPositionHoldsWhileBuilding) {
     const ObjectTemplate menu("Menu", [](SceneObject& root) {
-        root.Add<UIRect>().Stretch();
+        root.Add<UIRect>().SetAnchors({0, 0}, {1, 1}).SetSizeDelta({0, 0});
         root.Add<Canvas>();
         AddRect(root, "World").SetAnchors({0, 0}).SetAnchoredPosition({5, 5}).Object().SetPosition({100, 200, 0});
         UIRect& anchored = AddRect(root, "Anchored");
