@@ -1,7 +1,7 @@
 #include "host/world/shape_renderer.h"
 
 #include "host/world/shape_shaders.h"
-#include "host/world/sunlight.h"
+#include "platform/graphics/camera.h"
 
 namespace host {
 
@@ -56,9 +56,13 @@ ShapeRenderer::ShapeRenderer(FrameStats& stats)
 }
 
 void ShapeRenderer::Draw(const View& camera, Vec3 eye, const gl::RenderTarget& target) {
+    const Sunlight usualLight;
+    const Sunlight* light = &usualLight;
+    Sunlight::ForEachRunning([&](const Sunlight& each) { light = &each; });
+
     const int side = ShadowMap::SideFor(target.Size());
     if (!shadowMap || shadowMap->Side() != side) shadowMap.emplace(side);
-    const View sun = shadowMap->Cover(camera, kSunDirection);
+    const View sun = shadowMap->Cover(camera, light->direction);
     batches.Gather(camera, sun);
 
     glBindVertexArray(vertexArray);
@@ -80,9 +84,9 @@ void ShapeRenderer::Draw(const View& camera, Vec3 eye, const gl::RenderTarget& t
         program.Set("shadowLift", kShadowLift / sun.PixelsPerUnit(eye));
         program.Set("shadowTexel", 1.0f / side);
         program.Set("eye", eye);
-        program.Set("towardSun", -kSunDirection);
-        program.Set("sunColor", Vec3(kSunColor));
-        program.Set("shadeColor", Vec3(kShadeColor));
+        program.Set("towardSun", -glm::normalize(light->direction));
+        program.Set("sunColor", Vec3(light->color));
+        program.Set("shadeColor", Vec3(light->shade));
     };
     use(litProgram);
     DrawBatches(Pass::Solid);

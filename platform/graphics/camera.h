@@ -71,4 +71,12 @@ private:
     Vec3 jolt{0};  ///< How far something else, such as a shake, has moved the trailing object in this frame.
 };
 
+/// The one light. Without one, the host uses these defaults.
+class Sunlight final : public Rostered<Sunlight> {
+public:
+    Vec3 direction = glm::normalize(Vec3(-0.7f, -1, 0.22f));
+    Color color = Rgb(0xFFF1D6);
+    Color shade = Rgb(0xA9B4E0);  ///< What is left of a colour in shadow.
+};
+
 }  // namespace platform

@@ -1,4 +1,3 @@
-#include "host/world/sunlight.h"
 #include "platform/graphics/particles.h"
 #include "tests/host/picture_test.h"
 
@@ -51,7 +50,8 @@ TEST_F(WorldPictureTest, ShapesCoverTheirTrueOutlinesFromTheSide) {
 TEST_F(WorldPictureTest, ShadowsFallAwayFromTheSunEvenFromOutOfSightAndNeverOnTheirCaster) {
     LayFloor();
     const Vec3 shaded(6, 0, -6);
-    const Vec3 overhead = shaded + host::kSunDirection * (14 / host::kSunDirection.y);
+    const Vec3 sun = Sunlight().direction;
+    const Vec3 overhead = shaded + sun * (14 / sun.y);
     ASSERT_GT(camera->WorldToScreenPoint(overhead - kRight * 2.0f).x, Device().screenWidth);
     ModelRenderer& cloud = Place({{.primitive = Primitive::Sphere, .pose = {.position = overhead, .scale = Vec3(3)}}});
     Place({{.pose = {.position = {-4, 0.01f, 0}, .scale = {4, 0.02f, 4}}, .color = Rgb(0xB0B0B0)}});
@@ -79,7 +79,7 @@ TEST_F(WorldPictureTest, ABallHasAHighlightWithoutSpecklesAndAFlatFaceHasNone) {
     }
 
     ball.SetActive(false);
-    const Quat mirroringTheSun = LookRotation(camera->Object().Forward() + host::kSunDirection);
+    const Quat mirroringTheSun = LookRotation(camera->Object().Forward() + Sunlight().direction);
     Place({{.pose = {.rotation = mirroringTheSun, .scale = Vec3(6)}, .rounding = 1, .color = kBlue}});
     Draw();
     EXPECT_LT(Over(mirroringTheSun * kForward * -3.0f).r, 0.03f);
