@@ -67,7 +67,7 @@ private:
 
     void Think() {
         nextThought = Now() + kThinkTime;
-        SceneObject* chosen = ChooseErrand(*player);
+        SceneObject* chosen = ChooseErrand(*player, errand);
         if (chosen == errand) return;
         errand = chosen;
         lastOffTrigger = Now();

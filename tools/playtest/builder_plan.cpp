@@ -15,6 +15,7 @@
 #include "game/characters/weapon_controllers.h"
 #include "game/hud/tutorial_steps.h"
 #include "game/hud/unlock_indicator.h"
+#include "platform/physics/collider.h"
 #include "tools/playtest/offers.h"
 
 using namespace platform;
@@ -89,6 +90,15 @@ SceneObject* ChoosePad(const Player& player) {
     return CanAfford(player, best.price) ? best.pad : nullptr;
 }
 
+bool CanBeDone(const Player& player, const SceneObject& errand) {
+    if (const auto* block = errand.GetComponent<ThrowableObject>()) return CanPickUp(player, *block);
+    // An upgrade pad switches its trigger off for a moment when it has sold a level.
+    return errand.GetComponent<Collider>()->IsRunning() &&
+           std::ranges::any_of(OffersOf(*player.CharactersRoom), [&](const Offer& offer) {
+               return offer.pad == &errand && CanAfford(player, offer.price);
+           });
+}
+
 /// The `T` that the tutorial's marker is on, while the running step is a `Step`.
 template <class Step, class T>
 T* MarkedIn() {
@@ -100,7 +110,7 @@ T* MarkedIn() {
 
 }  // namespace
 
-SceneObject* ChooseErrand(const Player& player) {
+SceneObject* ChooseErrand(const Player& player, SceneObject* current) {
     if (!player.HasEnteredRoom()) {
         const auto* marked = MarkedIn<ChooseRoomTutorial, RoomBase>();
         return marked != nullptr && marked->RoomSelectionHandler->IsRoomEmpty() ? &marked->Object()
@@ -112,6 +122,7 @@ SceneObject* ChooseErrand(const Player& player) {
     if (const auto* spot = MarkedIn<BuildTutorial, BuildableObjectBase>()) {
         return CanAfford(player, spot->BuildableObjectSo->BuildCost) ? &spot->Object() : ChooseBlock(player);
     }
+    if (current != nullptr && CanBeDone(player, *current)) return current;
 
     SceneObject* block = ChooseBlock(player);
     if (block != nullptr && !player.CharactersRoom->RoomBarricade->IsBarricadeClosed()) return block;
