@@ -1,5 +1,7 @@
 #include "content/game/rooms.h"
 
+#include <numeric>
+
 #include "content/assets.h"
 #include "content/game/pads.h"
 #include "content/game/parts.h"
@@ -22,6 +24,7 @@ namespace content {
 namespace {
 
 // An opponent does nothing else until five blocks are up, and then nothing else until it has built six times.
+constexpr std::size_t kBlocksUpFirst = 5;
 constexpr std::size_t kFewestBlocks = 7;
 constexpr std::size_t kFewestBuildSpots = 6;
 constexpr std::size_t kFewestHelperPosts = 4;
@@ -95,6 +98,14 @@ void ReadBlocks(const Json& json, RoomPlan& plan) {
         if (std::ranges::count(plan.blocks, size, &BlockRecord::size) == 0) entry.Fail("no listed block has this size");
     }
     plan.blockSpawnPoints = ReadPointsInside(json["blockSpawnPoints"], plan.firstSpawnSizes.size(), plan);
+}
+
+/// How many slots the first blocks to go up can cover, at most.
+int SlotsForFirstBlocks(const RoomPlan& plan) {
+    std::vector<int> areas;
+    for (const SnapSize size : plan.firstSpawnSizes) areas.push_back(ColumnsOf(size) * SlotsOf(size));
+    std::ranges::sort(areas, std::greater());
+    return std::accumulate(areas.begin(), areas.begin() + kBlocksUpFirst, 0);
 }
 
 /// The floor and the walls, which take their owner's colour when the room is claimed.
@@ -212,6 +223,8 @@ void ReadRecord(const Json& json, RoomPlan& plan) {
     json.Require(DoorwayWidth(plan) + 2 * kGatePostWidth <= plan.size.x, "columns", "do not fit the room's width");
     plan.gatePost = &LoadModel(json["gatePost"]);
     ReadBlocks(json, plan);
+    json.Require(plan.columns * RoomBarricade::kSlotsPerColumn >= SlotsForFirstBlocks(plan), "columns",
+                 "must hold the five largest blocks, or an opponent could throw for ever");
     for (const Json& spot : json["buildSpots"].AtLeast(kFewestBuildSpots)) {
         plan.buildSpots.push_back(ReadBuildSpot(spot, plan));
     }
