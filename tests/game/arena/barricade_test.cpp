@@ -68,4 +68,21 @@ TEST_F(BarricadeTest, PooledBlockFreesOnlyTheSlotsOfItsPresentLife) {
     EXPECT_EQ(Column(0).snapPoints[0]->GetThrowableObject(), &successor);
 }
 
+class RoomPlanTest : public ArenaTest, public testing::WithParamInterface<int> {};
+
+// An opponent does nothing else until then.
+TEST_P(RoomPlanTest, FiveBlocksGoUpInWhateverOrderTheyAreThrown) {
+    StartMatch({.level = GetParam(), .isQuiet = true});
+    ThrowableObject& block = *Supply().GetClosestThrowable();
+    std::vector<SnapSize> order = Supply().firstSpawnSizes;
+    std::ranges::sort(order);
+    do {
+        const auto goesUp = [&](SnapSize size) { return Barricade().GetSnapPoint(block, size) != nullptr; };
+        ASSERT_GE(std::ranges::count_if(order, goesUp), 5) << testing::PrintToString(order);
+        Barricade().ReleaseSnapPoints(block);
+    } while (std::ranges::next_permutation(order).found);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, RoomPlanTest, testing::Range(0, 6));
+
 }  // namespace
