@@ -42,15 +42,16 @@ private:
 Pad AddPad(SceneObject& spot, Color color) {
     Collider& trigger = AddTrigger(spot, kUp, kTriggerSize, layers::kContestant);
 
-    SceneObject& base = AddFloorCanvas(spot, Vec3(0), Vec2(kPadSize), kPadOrder);
+    // The whole pad comes and goes with its label, so that no blank one lies about. The label has the world's scale,
+    // as the tutorial's marker is parented under it.
+    SceneObject& label = spot.AddChild("Label");
+    SceneObject& base = AddFloorCanvas(label, Vec3(0), Vec2(kPadSize), kPadOrder);
     ui::AddImage(base, "ui/pad", ui::Fill(), color);
     Image& fill = ui::AddImage(base, "ui/pad_fill", ui::Fill(), ui::palette::kGreen);
     fill.fill = ImageFill::Radial;
     fill.SetFillAmount(0);
     base.Add<ImageFillController>().fillImage = &fill;
 
-    // The label has the world's scale, as the tutorial's marker is parented under it.
-    SceneObject& label = spot.AddChild("Label");
     SceneObject& canvas = AddFloorCanvas(label, Vec3(0), Vec2(kPadSize), kLabelOrder);
     Image& picture = ui::AddImage(canvas, "buildings/helper", {.at = {0, 42}, .size = {160, 160}});
     ui::AddImage(canvas, "icons/coin", {.at = {-72, -72}, .size = {66, 66}});
