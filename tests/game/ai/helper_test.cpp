@@ -77,9 +77,9 @@ TEST_F(HelperBehaviourTest, SecondLifeTakesAPostOfItsNewRoom) {
 }
 
 TEST_F(HelperBehaviourTest, GuardsWhereItStandsWhenNoPostIsFree) {
-    Helper& holder = PostHelper(PlayersRoom());
-    while (PlayersRoom().RoomHelperHandler->GetRandomPosition(holder) != nullptr) {
-    }
+    const auto posts = static_cast<int>(PlayersRoom().RoomHelperHandler->helperPositions.size());
+    TankOf(PlayersRoom()).maxCapacity = posts + 1;
+    for (int i = 0; i < posts; ++i) PostHelper(PlayersRoom());
     const Helper& helper = PostHelper(PlayersRoom());
     EXPECT_FALSE(helper.MoveTargetPosition);
     Toughen(*SpawnEnemy(helper.Position() + helper.Object().Forward() * 3.0f).Health);
