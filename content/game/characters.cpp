@@ -2,7 +2,7 @@
 
 #include "content/assets.h"
 #include "content/effects.h"
-#include "content/game/opponent_prompts.h"
+#include "content/game/foot_shuffle.h"
 #include "content/game/parts.h"
 #include "content/game/tuning.h"
 #include "content/game/wall_clearance.h"
@@ -124,7 +124,7 @@ Opponent& BuildOpponent(SceneObject& root, const OpponentRecord& record) {
     root.Add<OpponentDecisionController>();
     root.Add<OpponentBuildController>();
     root.Add<OpponentFSMController>();
-    root.Add<OpponentPrompts>(opponent);
+    root.Add<FootShuffle>(opponent);
     // It shoulders through its helpers, as the player does. One that steered round them would be shut out by a row.
     root.GetComponent<NavAgent>()->holdsItsGround = true;
     return opponent;

@@ -83,8 +83,7 @@ Routine HelperPlatformBuyController::SendOffAndClose() {
     const bool stayedOpen = HasReachedMaxCapacity();
     CloseTank();
     co_await Seconds(kCloseTime);
-    isSoldOut = HasReachedMaxCapacity();
-    if (isSoldOut) co_return;
+    if (HasReachedMaxCapacity()) co_return;
     // A helper has died meanwhile. The tank must close, or the next buyer would pay for a clip that cannot play.
     if (stayedOpen) CloseTank();
     canSpawn = true;

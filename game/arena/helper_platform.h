@@ -50,8 +50,6 @@ public:
     HelperPlatformBuyController* Init(HelperPlatformController& platform);
     bool CanSpawn() const { return canSpawn; }
     bool HasReachedMaxCapacity() const;
-    /// Whether it has stayed open for good; the room may since have lost helpers.
-    bool IsSoldOut() const { return isSoldOut; }
     void OpenTank();
     void CloseTank();
 
@@ -71,7 +69,6 @@ private:
     platform::Animator* animator = nullptr;
     platform::Ref<Helper> lastSpawnedHelper;
     bool canSpawn = true;
-    bool isSoldOut = false;
 };
 
 /// The spot in front of the tank. Each entry of someone who can pay starts the fill, or stops it; leaving does nothing.

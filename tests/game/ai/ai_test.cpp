@@ -14,7 +14,9 @@ HelperPlatformBuyController& AiTest::TankOf(RoomBase& room) {
 Helper& AiTest::GrantHelper(RoomBase& room) {
     HelperPlatformBuyController& tank = TankOf(room);
     tank.OpenTank();
-    EXPECT_TRUE(RunUntil([&] { return tank.CanSpawn() || tank.IsSoldOut(); }));
+    // A tank that has filled the room never gets ready again.
+    constexpr double kLongestCycle = 7;
+    EXPECT_TRUE(RunUntil([&] { return tank.CanSpawn(); }, kLongestCycle) || tank.HasReachedMaxCapacity());
     return *room.RoomHelperHandler->Helpers().back();
 }
 

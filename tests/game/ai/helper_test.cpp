@@ -33,7 +33,7 @@ protected:
 
 TEST_F(HelperBehaviourTest, EachStopsFourUnitsShortOfAPostOfItsOwnAndFacesTheDoor) {
     std::set<SceneObject*> posts;
-    while (!TankOf(PlayersRoom()).IsSoldOut()) {
+    while (!TankOf(PlayersRoom()).HasReachedMaxCapacity()) {
         const Helper& helper = PostHelper(PlayersRoom());
         EXPECT_TRUE(posts.insert(helper.MoveTargetPosition).second);
         Run(1);

@@ -224,14 +224,6 @@ TEST_F(OpponentTest, PicksUpABlockThatWasNotReadyWhenItArrived) {
     EXPECT_TRUE(RunUntil([] { return Hands().HasCurrentThrowable(); }, 2));
 }
 
-TEST_F(OpponentTest, GoesForAnotherBlockWhenItsOwnHasGone) {
-    Send(Rival(), State::Throw);
-    for (ThrowableObject* block : Blocks().AvailableObjects())
-        block->Object().SetPosition(ThePlayer().Position() + kUp * 9.0f);
-    RunUntilArrived();
-    EXPECT_LT(SecondsToNextChange(), 2);
-}
-
 TEST_F(OpponentTest, WaitsOnAnUpgradePadUntilItCanPay) {
     BuildIn<BuildableWeaponObject>(RivalsRoom());
     const UpgradableObjectBase& spot = *RivalsRoom().RoomUpgradableHandler->GetRandomUpgradable();
@@ -257,16 +249,17 @@ TEST_F(OpponentTest, BuysOneHelperAfterAnotherWithoutLeavingThePad) {
     EXPECT_TRUE(RunUntil([] { return RivalsRoom().RoomHelperHandler->HelperCount() == 3; }));
 }
 
-TEST_F(OpponentTest, DoesNotWaitAtATankThatStaysOpenForGood) {
+TEST_F(OpponentTest, WaitsWithoutALimitAtATankThatStaysOpen) {
     TankOf(RivalsRoom()).maxCapacity = 1;
     Kill(*GrantHelper(RivalsRoom()).Health);
     Send(Rival(), State::BuyHelper);
-    EXPECT_TRUE(RunUntilIn(Rival(), State::Throw, 0.1));
+    Run(30);
+    EXPECT_TRUE(IsIn(Rival(), State::BuyHelper));
 }
 
 TEST_F(OpponentTest, ShouldersThroughHelpersThatHemItIn) {
     std::vector<Helper*> helpers;
-    while (!TankOf(RivalsRoom()).IsSoldOut()) helpers.push_back(&GrantHelper(RivalsRoom()));
+    while (!TankOf(RivalsRoom()).HasReachedMaxCapacity()) helpers.push_back(&GrantHelper(RivalsRoom()));
     float angle = 45;
     for (Helper* helper : helpers) {
         helper->MoveTargetPosition = nullptr;

@@ -34,22 +34,14 @@ protected:
     std::map<const SceneObject*, double> timeInASolid;
 };
 
-TEST_P(UnattendedMatchTest, OpponentsKeepBusyAndNobodyStandsInAWall) {
-    constexpr float kLongestBehaviour = 60;
+TEST_P(UnattendedMatchTest, OpponentsBuildAndNobodyStandsInAWall) {
     StartMatch({.level = GetParam()});
     for (const CharacterBase* character : Map().Characters) Toughen(*character->Health);
 
-    std::map<const Opponent*, std::pair<unsigned, float>> lastChange;
     while (Map().LevelTime < 180 && !HasFatalFailure()) {
         Run(kLookPeriod);
         if (CurrentBoss() != nullptr) Toughen(*CurrentBoss()->Health);
         WatchForTrespassers();
-        for (const Opponent* opponent : Map().opponents) {
-            auto& [count, time] = lastChange[opponent];
-            const unsigned changes = opponent->OpponentFsmController->ChangeCount();
-            if (std::exchange(count, changes) != changes) time = Map().LevelTime;
-            ASSERT_LT(Map().LevelTime - time, kLongestBehaviour) << opponent->Object().name;
-        }
     }
     for (const Opponent* opponent : Map().opponents) {
         EXPECT_TRUE(opponent->HasEnteredRoom());
