@@ -51,7 +51,7 @@ SceneObject& AddFloor(SceneObject& parent, Vec2 size, Color color, Color tileCol
 
 void AddRoad(SceneObject& parent, Vec2 center, Vec2 size, const ArenaColors& colors, Random& random) {
     const auto paving = [](Vec2 at, Vec2 extent, float height, Color color) {
-        return Shape{.pose = {{at.x, 0, at.y}, kNoRotation, {extent.x, 2 * height, extent.y}}, .color = color};
+        return Shape{.pose = {{at.x, height, at.y}, kNoRotation, {extent.x, 0, extent.y}}, .color = color};
     };
     std::vector<Shape> shapes{paving(Vec2(0), size, (kTileLift + kRoadHeight) / 2, colors.road)};
     const int columns = PieceCount(size.x, kCobblePitch);
