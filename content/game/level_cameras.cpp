@@ -20,15 +20,17 @@ constexpr float kPitch = 57;
 constexpr float kPlayFieldOfView = 30;
 
 // How much ground is shown from side to side.
-constexpr float kChoosingViewWidth = 36;
+constexpr float kChoosingViewWidth = 40;
 constexpr float kMarginRoundArena = 13;
 constexpr float kMarginRoundRoom = 3;
 
 constexpr float kSettleTime = 1.2f;
 
-/// The play camera looks this fraction of the way from the player to its door, but never further than the limit.
-constexpr float kLean = 0.62f;
+/// The play camera looks this fraction of the way from the player to its door, along each axis, up to the limit.
+const Vec3 kLean{0.85f, 0, 0.62f};
 constexpr float kLeanLimit = 9.5f;
+/// It also looks this much further up the screen, since the display covers the top.
+constexpr float kHeadroom = 2.5f;
 
 /// From what `camera` looks at to where it stands, when it shows `width` of ground.
 Vec3 Aim(VirtualCamera& camera, float width) {
@@ -40,7 +42,7 @@ Vec3 Aim(VirtualCamera& camera, float width) {
 
 Vec3 LeanTowardDoor(const Player& player) {
     const Vec3 lean = (player.CharactersRoom->DoorPosition->Position() - player.Position()) * kLean;
-    return glm::clamp(lean, -kLeanLimit, kLeanLimit);
+    return glm::clamp(lean, -kLeanLimit, kLeanLimit) + kForward * kHeadroom;
 }
 
 }  // namespace
