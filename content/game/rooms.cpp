@@ -36,7 +36,7 @@ constexpr float kThreshold = 2;
 
 const Color kUnclaimedAccent = Rgb(0xC9CCDD);
 /// How much of its owner's colour a floor takes.
-constexpr float kFloorTint = 0.5f;
+constexpr float kFloorTint = 0.38f;
 constexpr float kPaintTime = 0.5f;
 
 // The arrows that invite into an empty room slide to and fro between these distances from its door.
