@@ -1,11 +1,14 @@
 #include "tests/game/match_test.h"
 
+#include <stdexcept>
+
 #include "content/boot.h"
 #include "framework/core/save_service.h"
 #include "framework/ui/loading_panel.h"
+#include "game/ai/boss_fsm.h"
 #include "game/ai/enemy_fsm.h"
-#include "game/ai/enemy_spawner.h"
 #include "game/ai/opponent_fsm.h"
+#include "game/arena/character_currency.h"
 #include "game/arena/countdown_handler.h"
 #include "game/arena/room_throwables_handler.h"
 #include "game/arena/throw_controllers.h"
@@ -21,14 +24,14 @@ void MatchTest::StartMatch(const Options& options) {
     SaveService::Set("Velmora.LevelService.CurrentLevelNumber", options.level);
     TutorialManager::SetHasCompletedTutorial(!options.withTutorial);
     content::Boot({.assetsDir = AssetsDir()});
-    ASSERT_TRUE(RunUntil([] { return CurrentLevel() != nullptr; }));
+    Await("the level", [] { return CurrentLevel() != nullptr; });
 
     if (options.isQuiet) {
         Level().GetComponentInChildren<CountdownHandler>()->StopAllRoutines();
         for (Opponent* opponent : Map().opponents) opponent->OpponentFsmController->StopAllRoutines();
     }
     const LoadingPanel& overlay = *Scenes().FindComponent<LoadingPanel>();
-    ASSERT_TRUE(RunUntil([&] { return !overlay.IsVisible() && Scenes().FindLoaded("Loading") == nullptr; }));
+    Await("the end of loading", [&] { return !overlay.IsVisible() && Scenes().FindLoaded("Loading") == nullptr; });
 }
 
 void MatchTest::StartQuietMatch(bool inMirroredRoom) {
@@ -36,6 +39,16 @@ void MatchTest::StartQuietMatch(bool inMirroredRoom) {
     Teleport(ThePlayer(), (*std::ranges::find(Map().Rooms, inMirroredRoom, &RoomBase::IsReverse))->Position());
     Map().HandleCountdownComplete();
     Step();
+}
+
+int MatchTest::Money(const CharacterBase& character) {
+    return character.CharacterCurrencyController->GetCurrency();
+}
+
+void MatchTest::SetMoney(int amount, const CharacterBase& character) {
+    CharacterCurrencyController& purse = *character.CharacterCurrencyController;
+    purse.SetEnabled(false);
+    purse.AddCurrency(amount - purse.GetCurrency());
 }
 
 void MatchTest::Teleport(CharacterBase& character, Vec3 position) {
@@ -51,20 +64,19 @@ void MatchTest::TapScreen() {
 }
 
 ThrowableObject& MatchTest::PickUp(SnapSize size) {
-    const RoomThrowablesHandler& supply = *PlayersRoom().RoomThrowablesHandler;
-    EXPECT_TRUE(RunUntil([&] {
-        const ThrowableObject* block = supply.GetClosestThrowable(size);
+    Await("a block to pick up", [size] {
+        const ThrowableObject* block = Supply().GetClosestThrowable(size);
         return block != nullptr && block->IsInteractable;
-    }));
-    ThrowableObject& block = *supply.GetClosestThrowable(size);
+    });
+    ThrowableObject& block = *Supply().GetClosestThrowable(size);
     Teleport(ThePlayer(), block.Position());
-    EXPECT_EQ(ThePlayer().CharacterThrowController->CurrentThrowable(), &block);
+    EXPECT_EQ(Hands().CurrentThrowable(), &block);
     return block;
 }
 
 ThrowableObject& MatchTest::Throw(SnapSize size) {
     ThrowableObject& block = PickUp(size);
-    Teleport(ThePlayer(), PlayersRoom().DoorPosition->Position() - PlayersRoom().Object().Forward() * 4.0f);
+    Teleport(ThePlayer(), OutsideDoor(PlayersRoom(), -4));
     TapScreen();
     Run(1.2);
     return block;
@@ -72,7 +84,7 @@ ThrowableObject& MatchTest::Throw(SnapSize size) {
 
 SimpleEnemy& MatchTest::SpawnEnemy(Vec3 position, bool isHunting) {
     // A wave of one, through the spawner itself, so that it is listed as in play.
-    EnemySpawner& spawner = *Level().EnemySpawner;
+    EnemySpawner& spawner = Spawner();
     auto& single = Records().Create<EnemySpawnSO>("single");
     single.WaveSpawnRate = 0;
     single.WaveCount = {1};
@@ -87,8 +99,28 @@ SimpleEnemy& MatchTest::SpawnEnemy(Vec3 position, bool isHunting) {
     Step();
     enemy.FsmControllerSimpleEnemy->SetEnabled(isHunting);
     Run(0.2);
-    if (!isHunting) enemy.FsmControllerSimpleEnemy->ChangeFSM(FSMBehaviour::Idle);
+    if (!isHunting) Send(enemy, FSMBehaviour::Idle);
     enemy.GetComponent<NavAgent>()->SetEnabled(isHunting);
     Teleport(enemy, position);
     return enemy;
+}
+
+Boss& MatchTest::SpawnStillBoss(Vec3 position) {
+    Spawner().SpawnRandomBoss();
+    Boss& boss = TheBoss();
+    boss.BossFsmController->SetEnabled(false);
+    Teleport(boss, position);
+    return boss;
+}
+
+void MatchTest::Await(const std::string& what, const std::function<bool()>& isDone, double seconds) {
+    if (!RunUntil(isDone, seconds)) throw std::runtime_error("waited in vain for " + what);
+}
+
+testing::AssertionResult MatchTest::HappensAfter(double seconds, const std::function<bool()>& happened) {
+    const double slack = 3 * frameTime;
+    Run(seconds - slack);
+    if (happened()) return testing::AssertionFailure() << "it happened too early";
+    Run(2 * slack);
+    return happened() ? testing::AssertionSuccess() : testing::AssertionFailure() << "it has not happened";
 }

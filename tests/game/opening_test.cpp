@@ -1,11 +1,11 @@
-#include "game/arena/room_throwables_handler.h"
 #include "tests/game/match_test.h"
 
 namespace {
 
 TEST_F(MatchTest, EveryoneHasARoomOfTheirOwnWhenTheCountdownEnds) {
     StartMatch({});
-    Run(20);
+    ASSERT_TRUE(RunUntil([] { return Spawner().CanSpawn; }, 60));
+    Step();
     for (const CharacterBase* character : Map().Characters) {
         EXPECT_TRUE(character->HasEnteredRoom());
         EXPECT_EQ(character->CharactersRoom->RoomsCharacter, character);

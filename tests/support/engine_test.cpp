@@ -1,6 +1,7 @@
 #include "tests/support/engine_test.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace platform;
 
@@ -27,7 +28,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& isDone, double seconds) {
 Scene& EngineTest::LoadScene(const std::string& path, SceneManager::Builder build) {
     Scenes().Register(path, std::move(build));
     const SceneOperation load = Scenes().Load(path);
-    while (!load->isDone) Step();
+    if (!RunUntil([&] { return load->isDone; })) throw std::runtime_error(path + " does not load");
     return *Scenes().FindLoaded(path);
 }
 

@@ -21,10 +21,10 @@ Helper& AiTest::GrantHelper(RoomBase& room) {
 }
 
 void AiTest::CloseBarricade() {
-    for (const SnapSize size : PlayersRoom().RoomThrowablesHandler->firstSpawnSizes) {
-        if (!PlayersRoom().RoomBarricade->IsBarricadeClosed()) Throw(size);
+    for (const SnapSize size : Supply().firstSpawnSizes) {
+        if (!Barricade().IsBarricadeClosed()) Throw(size);
     }
-    ASSERT_TRUE(PlayersRoom().RoomBarricade->IsBarricadeClosed());
+    ASSERT_TRUE(Barricade().IsBarricadeClosed());
     Teleport(ThePlayer(), PlayersRoom().Position());
     Run(1.2);  // The ground is rebuilt.
 }

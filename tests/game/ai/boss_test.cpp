@@ -2,9 +2,8 @@
 
 #include "content/game/parts.h"
 #include "game/ai/boss_attack_controller.h"
-#include "game/ai/boss_fsm.h"
 #include "game/arena/room_targets.h"
-#include "game/arena/throwable_object.h"
+#include "game/arena/room_throwables_handler.h"
 #include "game/characters/health.h"
 #include "game/characters/movement.h"
 #include "game/characters/projectiles.h"
@@ -22,30 +21,20 @@ class BossTest : public AiTest {
 protected:
     void SetUp() override { StartQuietMatch(); }
 
-    static Boss& TheBoss() { return *CurrentBoss(); }
     static BossAttackController& Attacks() { return *TheBoss().BossAttackController; }
     static NavAgent& Agent() { return *TheBoss().CharacterMovement->Agent; }
     static float BossDamage() { return TheBoss().GetCharacterSo()->Damage(TheBoss().GetLevel()); }
-    static float LossOf(const IDamagable& target) { return target.MaxHealth - target.CurrentHealth(); }
 
     void SpawnBoss() {
         Spawner().SpawnRandomBoss();
         Step(3);
     }
 
-    /// One that chooses its targets, but neither walks nor swings.
-    void SpawnStillBoss(Vec3 position) {
-        SpawnBoss();
-        TheBoss().BossFsmController->SetEnabled(false);
-        Agent().SetEnabled(false);
-        Teleport(TheBoss(), position);
-    }
-
     /// Puts the player, a tougher opponent and a landed block within reach of a still boss, which is after the player.
     IDamagable& GatherVictims() {
         IDamagable& block = *Throw(SnapSize::OneXOne).ThrowableHealth;
         Rival().Health->MaxHealth = 2 * ThePlayer().Health->MaxHealth;
-        Rival().Health->TakeDamage(-LossOf(*Rival().Health));
+        Rival().Health->TakeDamage(-Wounds(Rival()));
         Teleport(Rival(), OutsideDoor(PlayersRoom(), 2));
         SpawnStillBoss(OutsideDoor(PlayersRoom(), -2));
         Attacks().specialAttackRange = 6;
@@ -54,7 +43,7 @@ protected:
 };
 
 TEST_F(BossTest, VisitsThePlayerFirstAndThenAnyRoomEveryThirtySeconds) {
-    SpawnStillBoss(Vec3(0));
+    SpawnStillBoss();
     EXPECT_EQ(Attacks().CurrentTarget(), ThePlayer().Health);
     const double first = Attacks().LastChangeTime();
     ASSERT_TRUE(RunUntil([first] { return Attacks().LastChangeTime() != first; }, 31));
@@ -74,17 +63,19 @@ TEST_F(BossTest, VisitsThePlayerFirstAndThenAnyRoomEveryThirtySeconds) {
 TEST_F(BossTest, WorksDownARoomButSparesItsHelpers) {
     const Helper& helper = GrantHelper(PlayersRoom());
     CloseBarricade();
-    SpawnStillBoss(Vec3(0));
-    while (Attacks().CurrentTarget() != ThePlayer().Health) {
+    SpawnStillBoss();
+    for (int blocks = Supply().BarricadeCount; blocks > 0; --blocks) {
         IDamagable* block = Attacks().CurrentTarget();
-        ASSERT_EQ(block->OwnerPosition().y, PlayersRoom().RoomTargets->GetClosestDamagable(Vec3(0))->OwnerPosition().y);
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->OwnerPosition().y, Targets().GetClosestDamagable(Vec3(0))->OwnerPosition().y);
         Kill(*block);
     }
-    Kill(*ThePlayer().Health);
+    EXPECT_EQ(Attacks().CurrentTarget(), ThePlayer().Health);
+    Kill(ThePlayer());
     Step();
     EXPECT_EQ(Attacks().CurrentTarget(), nullptr);
 
-    Kill(*helper.Health);
+    Kill(helper);
     Step();
     EXPECT_NE(Attacks().CurrentTarget(), nullptr) << "An empty room sends it on to the others.";
 }
@@ -92,22 +83,22 @@ TEST_F(BossTest, WorksDownARoomButSparesItsHelpers) {
 TEST_F(BossTest, ListensToItsCurrentTargetOnlyAndOnce) {
     const Event<IDamagable&>& playersDeath = ThePlayer().Health->OnDie;
     const std::size_t others = playersDeath.ListenerCount();
-    SpawnStillBoss(Vec3(0));
+    SpawnStillBoss();
     for (int i = 0; i < 3; ++i) Attacks().FindNewTargetInCurrentRoom();
     EXPECT_EQ(playersDeath.ListenerCount(), others + 1);
-    Kill(*ThePlayer().Health);
+    Kill(ThePlayer());
     EXPECT_EQ(playersDeath.ListenerCount(), others);
 }
 
 TEST_F(BossTest, NormalHitTakesAThirdOfACharacterButItsRecordsDamageOffABlock) {
     const IDamagable& block = GatherVictims();
     Attacks().HandleAttackAnimation();
-    EXPECT_NEAR(LossOf(*ThePlayer().Health), 0.33f * ThePlayer().Health->MaxHealth, 0.01);
+    EXPECT_NEAR(Wounds(ThePlayer()), 0.33f * ThePlayer().Health->MaxHealth, 0.01);
 
     Attacks().FindNewTargetInCurrentRoom();
     Attacks().HandleAttackAnimation();
-    EXPECT_NEAR(LossOf(block), BossDamage(), 0.01);
-    EXPECT_EQ(LossOf(*Rival().Health), 0);
+    EXPECT_NEAR(Wounds(block), BossDamage(), 0.01);
+    EXPECT_EQ(Wounds(Rival()), 0);
 }
 
 TEST_F(BossTest, SpecialHitScalesByItsTargetAndOnlyGrazesBlocks) {
@@ -115,43 +106,43 @@ TEST_F(BossTest, SpecialHitScalesByItsTargetAndOnlyGrazesBlocks) {
     Attacks().targetLayers = LayerMask::Of({content::layers::kContestant, content::layers::kBlock, kEnemyLayer});
     Attacks().SpecialAttack();
     for (const IDamagable* victim : {ThePlayer().Health, Rival().Health}) {
-        EXPECT_NEAR(LossOf(*victim), 0.34f * ThePlayer().Health->MaxHealth, 0.01);
+        EXPECT_NEAR(Wounds(*victim), 0.34f * ThePlayer().Health->MaxHealth, 0.01);
     }
-    EXPECT_NEAR(LossOf(block), 0.04f * block.MaxHealth, 0.01);
-    EXPECT_EQ(LossOf(*TheBoss().Health), 0);
+    EXPECT_NEAR(Wounds(block), 0.04f * block.MaxHealth, 0.01);
+    EXPECT_EQ(Wounds(TheBoss()), 0);
 
     Teleport(Rival(), RivalsRoom().Position());
     Attacks().SpecialAttack();
-    EXPECT_NEAR(LossOf(*Rival().Health), 0.34f * ThePlayer().Health->MaxHealth, 0.01) << "It was out of reach.";
+    EXPECT_NEAR(Wounds(Rival()), 0.34f * ThePlayer().Health->MaxHealth, 0.01) << "It was out of reach.";
 }
 
 TEST_F(BossTest, HeavyHitStrikesAllAsHardAsItsTarget) {
     IDamagable& block = GatherVictims();
     Attacks().HeavySpecialAttack();
     for (const IDamagable* victim : {&block, Rival().Health}) {
-        EXPECT_NEAR(LossOf(*victim), 0.33f * ThePlayer().Health->MaxHealth, 0.01);
+        EXPECT_NEAR(Wounds(*victim), 0.33f * ThePlayer().Health->MaxHealth, 0.01);
     }
 }
 
 TEST_F(BossTest, AreaHitsWithoutATargetScaleByTheVictimOrTheRecord) {
     GrantHelper(PlayersRoom());
     Kill(GatherVictims());
-    Kill(*ThePlayer().Health);
+    Kill(ThePlayer());
     ASSERT_EQ(Attacks().CurrentTarget(), nullptr);
     Teleport(TheBoss(), OutsideDoor(PlayersRoom(), 7));
 
     const IDamagable& victim = *Rival().Health;
     Attacks().HandleAttackAnimation();
     Attacks().SpecialAttack();
-    EXPECT_NEAR(LossOf(victim), 0.34f * victim.MaxHealth, 0.01);
+    EXPECT_NEAR(Wounds(victim), 0.34f * victim.MaxHealth, 0.01);
     Attacks().HeavySpecialAttack();
-    EXPECT_NEAR(LossOf(victim), 0.34f * victim.MaxHealth + BossDamage(), 0.01);
+    EXPECT_NEAR(Wounds(victim), 0.34f * victim.MaxHealth + BossDamage(), 0.01);
 }
 
 TEST_F(BossTest, AreaHitsAllocateNothing) {
-    SpawnStillBoss(Vec3(0));
+    SpawnStillBoss();
     for (Opponent* opponent : Map().opponents) {
-        Toughen(*opponent->Health);
+        Toughen(*opponent);
         Teleport(*opponent, kRight * 2.0f);
     }
     const float before = Rival().Health->CurrentHealth();
@@ -161,7 +152,7 @@ TEST_F(BossTest, AreaHitsAllocateNothing) {
 }
 
 TEST_F(BossTest, AttacksFromSixAndAHalfUnitsEveryThreeSecondsUntilItDies) {
-    Toughen(*ThePlayer().Health);
+    Toughen(ThePlayer());
     SpawnBoss();
     std::vector<CharacterBase*> attacked;
     int ends = 0;
@@ -176,7 +167,7 @@ TEST_F(BossTest, AttacksFromSixAndAHalfUnitsEveryThreeSecondsUntilItDies) {
     Run(9);
     EXPECT_EQ(hits, 3);
 
-    Kill(*TheBoss().Health);
+    Kill(TheBoss());
     Run(1.5);
     EXPECT_TRUE(IsIn(TheBoss(), State::Idle));
     EXPECT_THAT(attacked, testing::ElementsAre(&ThePlayer()));

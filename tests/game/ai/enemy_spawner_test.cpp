@@ -1,4 +1,3 @@
-#include "framework/core/game_service.h"
 #include "tests/game/ai/ai_test.h"
 #include "tests/support/allocations.h"
 
@@ -21,7 +20,6 @@ protected:
         Run(waves->WaveSpawnRate);  // The first wave is not due sooner after the application's start.
     }
 
-    static GameService& Game() { return *Velmora::GetService<GameService>(); }
     static std::vector<SimpleEnemy*> Spawned() { return Spawner().spawnParent->GetComponentsInChildren<SimpleEnemy>(); }
 
     EnemySpawnSO* waves = nullptr;
@@ -54,7 +52,7 @@ TEST_F(EnemySpawnerTest, ListsAnEnemyFromAMomentAfterItsSpawnUntilItDies) {
     Spawner().CanSpawn = true;
     Step();
     EXPECT_TRUE(Spawner().GetEnemyList().empty());
-    Kill(*Spawned().front()->Health);
+    Kill(*Spawned().front());
 
     Run(0.5);
     IDamagable* second = Spawned().back()->Health;
@@ -81,19 +79,19 @@ TEST_F(EnemySpawnerTest, GamesEndStopsTheWaveAndKillsEveryone) {
     ASSERT_TRUE(RunUntil([] { return Spawned().size() == 2; }));
     Game().WinGame();
     Run(1.5);
-    EXPECT_FALSE(CurrentBoss()->Health->IsAlive());
+    EXPECT_FALSE(TheBoss().Health->IsAlive());
     ASSERT_EQ(Spawned().size(), 2U);
     for (const SimpleEnemy* enemy : Spawned()) EXPECT_FALSE(enemy->Health->IsAlive());
 }
 
 TEST_F(EnemySpawnerTest, BossesDeathEndsTheWavesStampsTheSurvivorsAndWins) {
-    Kill(*Rival().Health);
+    Kill(Rival());
     const float rivalsTime = Rival().DeadTime;
     Spawner().SpawnRandomBoss();
     Spawner().CanSpawn = true;
     ASSERT_TRUE(RunUntil([] { return Spawner().GetEnemyList().size() == 2; }));
 
-    IDamagable* boss = CurrentBoss()->Health;
+    IDamagable* boss = TheBoss().Health;
     Kill(*boss);
     EXPECT_THAT(Spawner().GetEnemyList(), ElementsAre(boss));
     EXPECT_EQ(ThePlayer().DeadTime, Map().LevelTime);

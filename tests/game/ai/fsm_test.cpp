@@ -57,12 +57,12 @@ TEST_F(StateMachineTest, StartsWalkingAfterItsFirstFrameAndIdlesAtDeath) {
     EXPECT_FALSE(machine->IsCurrentState(MoveToTarget));
 
     Step(2);
-    Kill(*Rival().Health);
+    Kill(Rival());
     EXPECT_THAT(machine->TakeNotes(), ElementsAre("enter move", "update move", "exit move", "enter idle"));
 }
 
 TEST_F(StateMachineTest, CharacterThatDiesBeforeTheStartBeginsIdle) {
-    Kill(*Rival().Health);
+    Kill(Rival());
     Step(2);
     EXPECT_THAT(machine->TakeNotes(), ElementsAre("enter idle"));
 }

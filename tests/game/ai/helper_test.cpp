@@ -33,7 +33,7 @@ protected:
 
 TEST_F(HelperBehaviourTest, EachStopsFourUnitsShortOfAPostOfItsOwnAndFacesTheDoor) {
     std::set<SceneObject*> posts;
-    while (!TankOf(PlayersRoom()).HasReachedMaxCapacity()) {
+    for (int left = TankOf(PlayersRoom()).maxCapacity; left > 0; --left) {
         const Helper& helper = PostHelper(PlayersRoom());
         EXPECT_TRUE(posts.insert(helper.MoveTargetPosition).second);
         Run(1);
@@ -49,7 +49,7 @@ TEST_F(HelperBehaviourTest, WalksBackOnlyFromBeyondFourUnits) {
     PutShortOfPost(helper, 4.5f);
     EXPECT_TRUE(IsIn(helper, State::MoveToTarget));
 
-    Kill(*helper.Health);
+    Kill(helper);
     Run(1);
     EXPECT_TRUE(IsIn(helper, State::Idle));
 }
@@ -68,7 +68,7 @@ TEST_F(HelperBehaviourTest, StaysReadyAfterAFightThatBeganWithinThreeUnitsOfItsP
 
 TEST_F(HelperBehaviourTest, SecondLifeTakesAPostOfItsNewRoom) {
     Helper& first = PostHelper(PlayersRoom());
-    Kill(*first.Health);
+    Kill(first);
     Run(2);
     const Helper& second = PostHelper(RivalsRoom());
     ASSERT_EQ(&second, &first);
@@ -82,7 +82,7 @@ TEST_F(HelperBehaviourTest, GuardsWhereItStandsWhenNoPostIsFree) {
     for (int i = 0; i < posts; ++i) PostHelper(PlayersRoom());
     const Helper& helper = PostHelper(PlayersRoom());
     EXPECT_FALSE(helper.MoveTargetPosition);
-    Toughen(*SpawnEnemy(helper.Position() + helper.Object().Forward() * 3.0f).Health);
+    Toughen(SpawnEnemy(helper.Position() + helper.Object().Forward() * 3.0f));
     EXPECT_TRUE(RunUntilIn(helper, State::Attack, 0.1));
 }
 

@@ -1,8 +1,8 @@
 #include <set>
 
 #include "game/ai/opponent_decisions.h"
+#include "game/ai/opponent_fsm.h"
 #include "game/arena/build_spots.h"
-#include "game/arena/character_currency.h"
 #include "game/arena/helper_platform.h"
 #include "game/arena/room_handlers.h"
 #include "game/arena/room_selection_handler.h"
@@ -60,7 +60,7 @@ TEST_F(OpponentStartTest, DeathDropsAPendingDecision) {
     ASSERT_TRUE(RunUntilIn(Rival(), State::Throw, 15));
     Send(Rival(), State::Upgrade);  // There is nothing to upgrade.
     ASSERT_TRUE(Rival().OpponentDecisionController->IsDecisionPending());
-    Kill(*Rival().Health);
+    Kill(Rival());
     Run(1);
     EXPECT_TRUE(IsIn(Rival(), State::Idle));
 }
@@ -70,13 +70,9 @@ class OpponentTest : public AiTest {
 protected:
     void SetUp() override {
         StartQuietMatch();
-        Rival().CharacterCurrencyController->SetEnabled(false);
-        Money() = kRiches;
+        SetMoney(kRiches, Rival());
     }
 
-    static int& Money() { return Rival().GetCharacterCurrencyController()->Currency; }
-    static RoomThrowablesHandler& Blocks() { return *RivalsRoom().RoomThrowablesHandler; }
-    static CharacterThrowController& Hands() { return *Rival().CharacterThrowController; }
     static OpponentDecisionController& Decisions() { return *Rival().OpponentDecisionController; }
     static int& BuildCount() { return Rival().OpponentBuildController->BuildCount; }
     static unsigned ChangeCount() { return Rival().OpponentFsmController->ChangeCount(); }
@@ -102,20 +98,20 @@ protected:
     SimpleEnemy& Threaten() {
         Rival().OpponentWeaponController->SetCurrentWeapon(0);
         SimpleEnemy& enemy = SpawnEnemy(Rival().Position() + kRight * 3.0f);
-        Toughen(*enemy.Health);
+        Toughen(enemy);
         return enemy;
     }
 };
 
 TEST_F(OpponentTest, DecidesOnFiveBlocksFirstAndThenSixBuildings) {
-    Blocks().BarricadeCount = 4;
+    Supply(RivalsRoom()).BarricadeCount = 4;
     BuildCount() = 6;
     for (int i = 0; i < 20; ++i) {
         Decisions().DecideNextBehaviour();
         ASSERT_TRUE(IsIn(Rival(), State::Throw));
     }
 
-    Blocks().BarricadeCount = 5;
+    Supply(RivalsRoom()).BarricadeCount = 5;
     BuildCount() = 5;
     for (int i = 0; i < 20; ++i) {
         Decisions().DecideNextBehaviour();
@@ -143,7 +139,7 @@ TEST_F(OpponentTest, OnlyBuyingHelpersComesBackIntoTheDraw) {
 }
 
 TEST_F(OpponentTest, BehaviourThatCannotStartIsChosenOnceAFrame) {
-    Blocks().BarricadeCount = 5;
+    Supply(RivalsRoom()).BarricadeCount = 5;
     RivalsRoom().RoomBuildableHandler->BuildableObjectBases.clear();
     Decisions().DecideNextBehaviour();
     const unsigned before = ChangeCount();
@@ -163,7 +159,7 @@ TEST_F(OpponentTest, CountsASpotOnceAndOnlyWhileItIsItsChoice) {
 }
 
 TEST_F(OpponentTest, GivesUpASpotThatItCannotPayForAfterSixSeconds) {
-    Money() = 0;
+    SetMoney(0, Rival());
     Send(Rival(), State::Build);
     EXPECT_NEAR(SecondsToNextChange(), 6, 0.05);
     EXPECT_TRUE(IsIn(Rival(), State::Defend));
@@ -191,7 +187,7 @@ TEST_F(OpponentTest, FightsInsteadOfFetchingForSevenSecondsAtATime) {
     EXPECT_NEAR(SecondsToNextChange(), 7, 0.05);
     EXPECT_LT(enemy.Health->CurrentHealth(), health);
 
-    Kill(*enemy.Health);
+    Kill(enemy);
     EXPECT_TRUE(RunUntilIn(Rival(), State::Throw, 0.1));
 }
 
@@ -208,58 +204,58 @@ TEST_F(OpponentTest, FallbackStateChasesItsTargetAndIdlesWithoutOne) {
 
 TEST_F(OpponentTest, StillThrowsABlockThatItHeldWhenItDecidedAnew) {
     Send(Rival(), State::Throw);
-    ASSERT_TRUE(RunUntil([] { return Hands().HasCurrentThrowable(); }));
-    const ThrowableObject* block = Hands().CurrentThrowable();
+    ASSERT_TRUE(RunUntil([] { return Hands(Rival()).HasCurrentThrowable(); }));
+    const ThrowableObject* block = Hands(Rival()).CurrentThrowable();
     Decisions().StartNextBehaviour();
-    ASSERT_TRUE(RunUntil([] { return Blocks().BarricadeCount == 1; }));
+    ASSERT_TRUE(RunUntil([] { return Supply(RivalsRoom()).BarricadeCount == 1; }));
     EXPECT_FALSE(block->IsThrowable);
 }
 
 TEST_F(OpponentTest, PicksUpABlockThatWasNotReadyWhenItArrived) {
-    const auto blocks = Blocks().AvailableObjects();
+    const auto blocks = Supply(RivalsRoom()).AvailableObjects();
     for (ThrowableObject* block : blocks) block->IsInteractable = false;
     Send(Rival(), State::Throw);
     RunUntilArrived();
     for (ThrowableObject* block : blocks) block->IsInteractable = true;
-    EXPECT_TRUE(RunUntil([] { return Hands().HasCurrentThrowable(); }, 2));
+    EXPECT_TRUE(RunUntil([] { return Hands(Rival()).HasCurrentThrowable(); }, 2));
 }
 
 TEST_F(OpponentTest, WaitsOnAnUpgradePadUntilItCanPay) {
     BuildIn<BuildableWeaponObject>(RivalsRoom());
     const UpgradableObjectBase& spot = *RivalsRoom().RoomUpgradableHandler->GetRandomUpgradable();
-    Money() = spot.NextLevelCost() - 1;
+    SetMoney(spot.NextLevelCost() - 1, Rival());
     Send(Rival(), State::Upgrade);
     Run(30);
     ASSERT_TRUE(IsIn(Rival(), State::Upgrade));
 
-    ++Money();
+    SetMoney(spot.NextLevelCost(), Rival());
     EXPECT_LT(SecondsToNextChange(), 3);
     EXPECT_EQ(spot.Level, 2);
-    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Money(Rival()), 0);
 }
 
 TEST_F(OpponentTest, BuysOneHelperAfterAnotherWithoutLeavingThePad) {
     TankOf(RivalsRoom());
     for (int i = 0; i < 3; ++i) {
-        const int before = Money();
+        const int before = Money(Rival());
         Send(Rival(), State::BuyHelper);
         SecondsToNextChange();
-        EXPECT_LT(Money(), before);
+        EXPECT_LT(Money(Rival()), before);
     }
     EXPECT_TRUE(RunUntil([] { return RivalsRoom().RoomHelperHandler->HelperCount() == 3; }));
 }
 
 TEST_F(OpponentTest, WaitsWithoutALimitAtATankThatStaysOpen) {
     TankOf(RivalsRoom()).maxCapacity = 1;
-    Kill(*GrantHelper(RivalsRoom()).Health);
+    Kill(GrantHelper(RivalsRoom()));
     Send(Rival(), State::BuyHelper);
     Run(30);
     EXPECT_TRUE(IsIn(Rival(), State::BuyHelper));
 }
 
 TEST_F(OpponentTest, ShouldersThroughHelpersThatHemItIn) {
-    std::vector<Helper*> helpers;
-    while (!TankOf(RivalsRoom()).HasReachedMaxCapacity()) helpers.push_back(&GrantHelper(RivalsRoom()));
+    std::vector<Helper*> helpers(TankOf(RivalsRoom()).maxCapacity);
+    for (Helper*& helper : helpers) helper = &GrantHelper(RivalsRoom());
     float angle = 45;
     for (Helper* helper : helpers) {
         helper->MoveTargetPosition = nullptr;

@@ -17,7 +17,7 @@ class WaveEnemyTest : public AiTest {
 protected:
     void SetUp() override {
         StartQuietMatch();
-        Toughen(*ThePlayer().Health);
+        Toughen(ThePlayer());
         Run(6);  // No target is chosen in the application's first six seconds.
     }
 
@@ -62,9 +62,8 @@ TEST_F(WaveEnemyTest, ReachIsThreeUnitsWhateverTheHeight) {
 
 TEST_F(WaveEnemyTest, HordeBreaksAClosedBarricadeFromTheTopBeforeItGetsIn) {
     CloseBarricade();
-    const RoomTargets& targets = *PlayersRoom().RoomTargets;
     float top = 0;
-    for (const IDamagable* target : targets.Damagables()) top = std::max(top, target->OwnerPosition().y);
+    for (const IDamagable* target : Targets().Damagables()) top = std::max(top, target->OwnerPosition().y);
 
     std::vector<SimpleEnemy*> horde;
     for (int i = 0; i < 8; ++i) {
@@ -72,7 +71,7 @@ TEST_F(WaveEnemyTest, HordeBreaksAClosedBarricadeFromTheTopBeforeItGetsIn) {
         EXPECT_EQ(TargetOf(*horde.back())->OwnerPosition().y, top);
     }
     ASSERT_TRUE(RunUntil([&] { return std::ranges::any_of(horde, [](auto* each) { return IsInside(*each); }); }, 300));
-    EXPECT_FALSE(PlayersRoom().RoomBarricade->IsBarricadeClosed());
+    EXPECT_FALSE(Barricade().IsBarricadeClosed());
 }
 
 TEST_F(WaveEnemyTest, IdlesFromItsTargetsDeathUntilItsNextChoice) {
@@ -91,7 +90,10 @@ TEST_F(WaveEnemyTest, IdlesFromItsTargetsDeathUntilItsNextChoice) {
 TEST_F(WaveEnemyTest, DeathOfAFormerTargetsNextLifeLeavesItsTargetAlone) {
     IDamagable& block = *Throw(SnapSize::OneXOne).ThrowableHealth;
     const SimpleEnemy& enemy = SpawnEnemy(OutsideDoor(PlayersRoom(), 3));
-    while (TargetOf(enemy) != &block) enemy.SimpleEnemyAttackController->FindNewTarget();
+    ASSERT_TRUE(RunUntil([&] {
+        enemy.SimpleEnemyAttackController->FindNewTarget();
+        return TargetOf(enemy) == &block;
+    }));
     Kill(block);
 
     enemy.SimpleEnemyAttackController->FindNewTarget();

@@ -13,6 +13,9 @@ class UnattendedMatchTest : public AiTest, public testing::WithParamInterface<in
 protected:
     UnattendedMatchTest() : AiTest(GetParam()) { frameTime = 1.0 / 30; }
 
+    // Three minutes in all.
+    static constexpr double kLookPeriod = 0.5;
+    static constexpr int kLookCount = 360;
     /// Longer than from a block's landing to the rebuild that puts its ground off limits.
     static constexpr double kLongestTimeInASolid = 1.5;
 
@@ -30,17 +33,16 @@ protected:
         }
     }
 
-    static constexpr double kLookPeriod = 0.5;
     std::map<const SceneObject*, double> timeInASolid;
 };
 
 TEST_P(UnattendedMatchTest, OpponentsBuildAndNobodyStandsInAWall) {
     StartMatch({.level = GetParam()});
-    for (const CharacterBase* character : Map().Characters) Toughen(*character->Health);
+    for (const CharacterBase* character : Map().Characters) Toughen(*character);
 
-    while (Map().LevelTime < 180 && !HasFatalFailure()) {
+    for (int look = 0; look < kLookCount && !HasFatalFailure(); ++look) {
         Run(kLookPeriod);
-        if (CurrentBoss() != nullptr) Toughen(*CurrentBoss()->Health);
+        if (CurrentBoss() != nullptr) Toughen(TheBoss());
         WatchForTrespassers();
     }
     for (const Opponent* opponent : Map().opponents) {

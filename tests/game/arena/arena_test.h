@@ -10,34 +10,15 @@
 #include "game/characters/health.h"
 #include "tests/game/match_test.h"
 
-/// A match, with short ways to the parts of the player's room.
+/// A match, with the means to use the spots of the player's room.
 class ArenaTest : public MatchTest {
 protected:
-    static Opponent& Rival(int index = 0) { return *Map().opponents[index]; }
-    static RoomBarricade& Barricade() { return *PlayersRoom().RoomBarricade; }
-    static RoomThrowablesHandler& Supply() { return *PlayersRoom().RoomThrowablesHandler; }
-    static RoomTargets& Targets() { return *PlayersRoom().RoomTargets; }
-    static CharacterThrowController& Hands() { return *ThePlayer().CharacterThrowController; }
-
     static int TakenSlots(const RoomBase& room = PlayersRoom()) {
         std::size_t taken = 0;
         for (const SnapPoint* column : room.RoomBarricade->snapPoints) {
             taken += column->snapPoints.size() - column->AvailableSnapPoints.size();
         }
         return static_cast<int>(taken);
-    }
-
-    static int Money(const CharacterBase& character = ThePlayer()) {
-        return character.CharacterCurrencyController->GetCurrency();
-    }
-
-    /// Also ends the character's income.
-    static void SetMoney(int amount, CharacterBase& character = ThePlayer()) {
-        auto& noIncome = platform::Records().Create<CurrencySO>("no income");
-        noIncome.earnAmount = 0;
-        CharacterCurrencyController& purse = *character.CharacterCurrencyController;
-        purse.CurrencySo = &noIncome;
-        purse.AddCurrency(amount - purse.GetCurrency());
     }
 
     void StepOn(const platform::Component& spot, CharacterBase& character = ThePlayer()) {
@@ -64,7 +45,8 @@ protected:
     platform::SceneObject& Build(BuildableObjectBase& spot) {
         SetMoney(spot.BuildableObjectSo->BuildCost);
         StepOn(spot);
-        if (!RunUntil([&] { return !spot.Object().IsActive(); }, 1.1)) throw std::logic_error("nothing was built");
+        const auto isBuilt = [&] { return !spot.Object().IsActive(); };
+        Await("the building", isBuilt, 1.1);
         StepAside();
         Run(2);
         return *Buildings().back();
@@ -74,8 +56,3 @@ protected:
         return spot.GetComponentInChildren<ImageFillController>()->fillImage->FillAmount();
     }
 };
-
-MATCHER_P(IsAt, point, "") {
-    *result_listener << "is " << glm::distance(arg, point) << " away";
-    return glm::distance(arg, point) < 0.01f;
-}

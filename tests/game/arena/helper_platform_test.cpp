@@ -31,9 +31,9 @@ protected:
     /// Runs until the helper has been given its post.
     Helper& Buy() {
         const int count = Crew().HelperCount();
-        if (!RunUntil([&] { return tank->CanSpawn(); })) throw std::logic_error("the tank sells nothing");
+        Await("the tank to sell", [&] { return tank->CanSpawn(); });
         Touch();
-        if (!RunUntil([&] { return Crew().HelperCount() > count; })) throw std::logic_error("no helper came");
+        Await("a helper", [&] { return Crew().HelperCount() > count; });
         Helper& helper = *Crew().Helpers().back();
         EXPECT_TRUE(RunUntil([&] { return helper.MoveTargetPosition != nullptr; }));
         return helper;

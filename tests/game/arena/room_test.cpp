@@ -1,12 +1,8 @@
 #include "framework/core/camera_service.h"
-#include "framework/core/game_service.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/panel_services.h"
-#include "game/ai/boss_fsm.h"
-#include "game/ai/enemy_spawner.h"
 #include "game/arena/countdown_handler.h"
 #include "game/arena/room_selection_handler.h"
-#include "game/characters/movement.h"
 #include "game/hud/feedback_ui.h"
 #include "platform/navigation/nav_surface.h"
 #include "tests/game/arena/arena_test.h"
@@ -27,7 +23,7 @@ protected:
 };
 
 TEST_F(RoomClaimTest, FirstToWalkInOwnsTheRoomWhateverWasReserved) {
-    RoomBase& room = *Rival().CharactersRoom;
+    RoomBase& room = RivalsRoom();
     RoomSelectionHandler& selection = *room.RoomSelectionHandler;
     EXPECT_EQ(room.RoomsCharacter, &Rival());
     EXPECT_TRUE(selection.IsRoomEmpty());
@@ -106,18 +102,14 @@ protected:
 };
 
 TEST_F(RoomTest, BossInsideKeepsTheOwnerFromPickingUpAndIgnoresARoomWithoutOne) {
-    Level().EnemySpawner->SpawnRandomBoss();
-    ASSERT_TRUE(RunUntil([] { return CurrentBoss() != nullptr; }));
-    Boss& boss = *CurrentBoss();
-    boss.BossFsmController->SetEnabled(false);
-    boss.CharacterMovement->Agent->SetEnabled(false);
+    Boss& boss = SpawnStillBoss();
     const ThrowableObject& block = *Supply().GetClosestThrowable();
 
     StepOn(PlayersRoom(), boss);
     StepOn(block);
     EXPECT_FALSE(Hands().HasCurrentThrowable());
 
-    RoomBase& ownerless = *Rival().CharactersRoom;
+    RoomBase& ownerless = RivalsRoom();
     ownerless.RoomsCharacter = nullptr;
     StepOn(ownerless, boss);
     StepAside();
@@ -173,8 +165,6 @@ protected:
     static bool IsShown() {
         return Velmora::GetService<MenuService>()->Get<Menu>()->IsVisible();
     }
-
-    CachedService<GameService> game;
 };
 
 TEST_F(MatchFlowTest, CountdownBeginsAfterThreeSecondsAndPlacesAnIdlePlayerAtZero) {
@@ -188,7 +178,7 @@ TEST_F(MatchFlowTest, CountdownBeginsAfterThreeSecondsAndPlacesAnIdlePlayerAtZer
     EXPECT_EQ(digits.text, "2");
     RunToLevelTime(4.9);
     EXPECT_FALSE(ThePlayer().HasEnteredRoom());
-    EXPECT_FALSE(Level().EnemySpawner->CanSpawn);
+    EXPECT_FALSE(Spawner().CanSpawn);
 
     RunToLevelTime(5.1);
     EXPECT_EQ(digits.text, "0");
@@ -197,7 +187,7 @@ TEST_F(MatchFlowTest, CountdownBeginsAfterThreeSecondsAndPlacesAnIdlePlayerAtZer
         EXPECT_TRUE(character->HasEnteredRoom());
         EXPECT_EQ(character->CharactersRoom->RoomsCharacter, character);
     }
-    EXPECT_TRUE(Level().EnemySpawner->CanSpawn);
+    EXPECT_TRUE(Spawner().CanSpawn);
 }
 
 TEST_F(MatchFlowTest, ClaimSwapsTheNoticesForASecond) {
@@ -217,7 +207,7 @@ TEST_F(MatchFlowTest, PassingTheTimeLimitKillsTheOpponentsAndWinsTwoSecondsLater
     Rival().Health->Die();
     frameTime = 1.0 / 16;
     Run(3);
-    EXPECT_FALSE(game->IsGameFinished);
+    EXPECT_FALSE(Game().IsGameFinished);
 
     Map().LevelTime = 359.9375f;
     Step();
@@ -227,9 +217,9 @@ TEST_F(MatchFlowTest, PassingTheTimeLimitKillsTheOpponentsAndWinsTwoSecondsLater
 
     Run(1.8);
     EXPECT_EQ(ThePlayer().DeadTime, 360.0625f);
-    EXPECT_FALSE(game->IsGameFinished);
+    EXPECT_FALSE(Game().IsGameFinished);
     Run(0.4);
-    EXPECT_EQ(game->GetCurrentGameState(), GameState::Won);
+    EXPECT_EQ(Game().GetCurrentGameState(), GameState::Won);
 }
 
 TEST_F(MatchFlowTest, LevelOpensWithThePlayCameraAndThenTheInGameMenu) {
@@ -244,7 +234,7 @@ TEST_F(MatchFlowTest, LevelOpensWithThePlayCameraAndThenTheInGameMenu) {
 
 TEST_F(MatchFlowTest, InGameMenuDoesNotHideTheMenuOfAnEarlyEnd) {
     StartMatch({.isQuiet = true});
-    game->FailGame();
+    Game().FailGame();
     RunToLevelTime(5);
     EXPECT_TRUE(IsShown<GameFailMenu>());
 }

@@ -1,4 +1,3 @@
-#include "game/ai/opponent_fsm.h"
 #include "game/characters/movement.h"
 #include "game/characters/weapon_controllers.h"
 #include "tests/game/arena/arena_test.h"
@@ -14,9 +13,7 @@ class ThrowTest : public ArenaTest {
 protected:
     void SetUp() override { StartQuietMatch(); }
 
-    void StandFromDoor(float distance) {
-        Teleport(ThePlayer(), PlayersRoom().DoorPosition->Position() - PlayersRoom().Object().Forward() * distance);
-    }
+    void StandFromDoor(float distance) { Teleport(ThePlayer(), OutsideDoor(PlayersRoom(), -distance)); }
 
     /// Runs until the throw clip has begun and the slots are booked.
     ThrowableObject& BeginThrow(SnapSize size) {
@@ -221,14 +218,14 @@ TEST_F(ThrowTest, DeathCancelsAThrowAndTheDeadStartNone) {
 }
 
 TEST_F(ThrowTest, OpponentThatLeavesItsThrowStateGivesBlockAndSlotsBack) {
-    const RoomBase& room = *Rival().CharactersRoom;
-    const CharacterThrowController& hands = *Rival().CharacterThrowController;
+    const RoomBase& room = RivalsRoom();
+    const CharacterThrowController& hands = Hands(Rival());
     EXPECT_FALSE(Rival().CanTakeThrowable);
-    Rival().OpponentFsmController->ChangeFSM(FSMBehaviour::Throw);
+    Send(Rival(), FSMBehaviour::Throw);
     ASSERT_TRUE(RunUntil([&] { return hands.IsThrowing(); }, 30));
     const ThrowableObject& block = *hands.CurrentThrowable();
 
-    Rival().OpponentFsmController->ChangeFSM(FSMBehaviour::Idle);
+    Send(Rival(), FSMBehaviour::Idle);
     Run(1);
     EXPECT_EQ(TakenSlots(room), 0);
     EXPECT_EQ(room.RoomThrowablesHandler->BarricadeCount, 0);
@@ -236,7 +233,7 @@ TEST_F(ThrowTest, OpponentThatLeavesItsThrowStateGivesBlockAndSlotsBack) {
 }
 
 TEST_F(ThrowTest, BlockFromAnotherRoomLandsHereButCountsThere) {
-    const RoomBase& source = *Rival().CharactersRoom;
+    const RoomBase& source = RivalsRoom();
     const ThrowableObject& block = *source.RoomThrowablesHandler->GetClosestThrowable(OneXOne);
     StepOn(block);
     StandFromDoor(Hands().ThrowRadius / 2);
@@ -268,7 +265,7 @@ TEST_F(TwoRoomThrowTest, ClaimingAnotherRoomWhileCarryingMovesTheIndicator) {
     const RoomBase& first = PlayersRoom();
     PickUp(OneXOne);
     EXPECT_TRUE(first.throwIndicator->Object().IsActive());
-    StepOn(*Rival().CharactersRoom);
+    StepOn(RivalsRoom());
     EXPECT_FALSE(first.throwIndicator->Object().IsActive());
     EXPECT_TRUE(PlayersRoom().throwIndicator->Object().IsActive());
 }

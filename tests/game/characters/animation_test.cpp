@@ -40,7 +40,7 @@ TEST_F(AnimationTest, EnemyDrawsAmongThreeAttacksAndEachLandsOneBlow) {
 
 TEST_F(AnimationTest, EveryKindPlaysItsDeath) {
     const std::vector<CharacterBase*> characters{&SpawnEnemy(At(0, 4)), &SpawnHelper(PlayersRoom(), At(3, 0)),
-                                                 &SpawnBoss(At(-4, 0)), &AnOpponent(), &ThePlayer()};
+                                                 &SpawnStillBoss(At(-4, 0)), &Rival(), &ThePlayer()};
     const auto isDying = [](const CharacterBase& each) { return IsPlaying(each, "Death") || IsPlaying(each, "Fall"); };
     for (CharacterBase* character : characters) {
         EXPECT_FALSE(isDying(*character)) << character->Object().name;
@@ -58,9 +58,8 @@ struct BossKind {
 class BossAnimationTest : public CombatTest, public testing::WithParamInterface<BossKind> {};
 
 TEST_P(BossAnimationTest, EachAttackThatItKnowsHurtsThroughItsClip) {
-    Level().EnemySpawner->bossTemplates = {
-        content::LoadRecord<content::BossRecord>("bosses/" + GetParam().name).source};
-    AnimationControllerBase& animation = *SpawnBoss(At(0, 4)).CharacterAnimationController;
+    Spawner().bossTemplates = {content::LoadRecord<content::BossRecord>("bosses/" + GetParam().name).source};
+    AnimationControllerBase& animation = *SpawnStillBoss(At(0, 4)).CharacterAnimationController;
     EXPECT_EQ(animation.ContainsKey(AnimationKeys::SpecialAttack), GetParam().hasSpecialAttack);
 
     for (const AnimationKeys attack : {AnimationKeys::Attack, AnimationKeys::SpecialAttack}) {

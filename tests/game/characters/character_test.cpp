@@ -40,7 +40,7 @@ TEST(ScalingTest, HandSetTableGivesItsNearestEntryOutsideItsLength) {
 using CharacterTest = CombatTest;
 
 TEST_F(CharacterTest, LevelStopsAtTheRecordsMaximumAndLeavesHealthAlone) {
-    Opponent& opponent = AnOpponent();
+    Opponent& opponent = Rival();
     Tune(opponent.CharacterSo).MaxLevel = 4;
     Tune(opponent.Health->HealthSo).HealthIncreaseAmount = 10;
     Tune(opponent.Health->HealthSo).HealthIncreaseMultiplier = 1;

@@ -3,19 +3,17 @@
 #include "content/assets.h"
 #include "content/game/buildings.h"
 #include "content/game/characters.h"
-#include "game/ai/boss_fsm.h"
 #include "game/arena/room_handlers.h"
 #include "game/arena/room_targets.h"
 #include "game/characters/animation_controllers.h"
-#include "game/characters/movement.h"
 #include "platform/scene/object_pool.h"
 
 using namespace platform;
 
 void CombatTest::SetUp() {
-    ASSERT_NO_FATAL_FAILURE(StartQuietMatch());
+    StartQuietMatch();
     ThePlayer().Object().SetRotation(kNoRotation);
-    ThePlayer().CharacterCurrencyController->SetEnabled(false);
+    SetMoney(0);
     SetEnemyHealth(100);
 }
 
@@ -27,18 +25,10 @@ void CombatTest::SetAttack(AttackScaling& record, float damage, float interval) 
 }
 
 void CombatTest::SetEnemyHealth(int atFirstLevel, float perLevel) {
-    HealthSO& record = Tune(Level().EnemySpawner->enemyTemplate.Sample().GetComponent<IDamagable>()->HealthSo);
+    HealthSO& record = Tune(Spawner().enemyTemplate.Sample().GetComponent<IDamagable>()->HealthSo);
     record.DefaultHealth = atFirstLevel;
     record.HealthIncreaseAmount = perLevel;
     record.HealthIncreaseMultiplier = 1;
-}
-
-int CombatTest::Money() {
-    return ThePlayer().CharacterCurrencyController->GetCurrency();
-}
-
-float CombatTest::Wounds(const CharacterBase& character) {
-    return character.Health->MaxHealth - character.Health->CurrentHealth();
 }
 
 bool CombatTest::IsTargetIn(const RoomBase& room, const IDamagable& target) {
@@ -64,16 +54,6 @@ SceneObject& CombatTest::BuildObject(const std::string& record, Vec3 site) {
     return *PlayersRoom().RoomUpgradableHandler->UpgradableParent().Children().back();
 }
 
-Boss& CombatTest::SpawnBoss(Vec3 position) {
-    Level().EnemySpawner->SpawnRandomBoss();
-    Boss& boss = *CurrentBoss();
-    Run(0.5);
-    boss.BossFsmController->ChangeFSM(FSMBehaviour::Idle);
-    boss.BossFsmController->SetEnabled(false);
-    Teleport(boss, position);
-    return boss;
-}
-
 Helper& CombatTest::SpawnHelper(RoomBase& room, Vec3 position) {
     const auto& record = content::LoadRecord<content::HelperRecord>(std::string("characters/helper"));
     Helper& helper = Pool().Take(record.source, {.position = position});
@@ -81,12 +61,4 @@ Helper& CombatTest::SpawnHelper(RoomBase& room, Vec3 position) {
     room.RoomTargets->AddDamagable(*helper.Health);
     Run(0.2);
     return helper;
-}
-
-testing::AssertionResult CombatTest::HappensAfter(double seconds, const std::function<bool()>& happened) {
-    const double slack = 3 * frameTime;
-    Run(seconds - slack);
-    if (happened()) return testing::AssertionFailure() << "it happened too early";
-    Run(2 * slack);
-    return happened() ? testing::AssertionSuccess() : testing::AssertionFailure() << "it has not happened";
 }

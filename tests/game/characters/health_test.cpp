@@ -1,7 +1,5 @@
 #include "game/characters/health.h"
 
-#include "framework/core/game_service.h"
-#include "game/ai/boss_fsm.h"
 #include "game/arena/room_targets.h"
 #include "game/arena/throwable_object.h"
 #include "game/characters/dissolve_controller.h"
@@ -16,7 +14,6 @@ namespace {
 
 class HealthTest : public CombatTest {
 protected:
-    static GameService& Game() { return *Velmora::GetService<GameService>(); }
     static const Material& MaterialOf(const CharacterBase& character) {
         return character.GetComponentInChildren<ModelRenderer>()->material;
     }
@@ -72,7 +69,7 @@ TEST_F(HealthTest, PlayerFallsAndRevivesAnyNumberOfTimes) {
 }
 
 TEST_F(HealthTest, OpponentTakesItsRoomWithItAndThenVanishes) {
-    Opponent& opponent = AnOpponent();
+    Opponent& opponent = Rival();
     RoomBase& room = *opponent.CharactersRoom;
     const Helper& first = SpawnHelper(room, room.Position() + kForward * 3.0f);
     const Helper& second = SpawnHelper(room, room.Position() - kForward * 3.0f);
@@ -145,22 +142,21 @@ TEST_F(HealthTest, SlowDissolveIsCutShortAfterThreeSeconds) {
 }
 
 TEST_F(HealthTest, EnemyThatNobodyHasListedDoesNotOutliveTheGame) {
-    const SimpleEnemy& enemy = Pool().Take(Level().EnemySpawner->enemyTemplate, {.position = At(0, 4)});
+    const SimpleEnemy& enemy = Pool().Take(Spawner().enemyTemplate, {.position = At(0, 4)});
     Game().WinGame();
     Step();
     EXPECT_FALSE(enemy.Health->IsAlive());
 }
 
 TEST_F(HealthTest, BossRetreatsAtAQuarterAndIsSafeOnlyTheFirstTime) {
-    Boss& boss = SpawnBoss(At(0, 5));
+    Boss& boss = SpawnStillBoss(At(0, 5));
     BossHealth& health = *boss.BossHealth;
-    const auto isRetreating = [&] { return boss.BossFsmController->IsCurrentState(FSMBehaviour::Heal); };
     health.TakeDamage(health.MaxHealth * 0.75f - 1);
     Step();
-    EXPECT_FALSE(isRetreating());
+    EXPECT_FALSE(IsIn(boss, FSMBehaviour::Heal));
     health.TakeDamage(1);
     Step();
-    ASSERT_TRUE(isRetreating());
+    ASSERT_TRUE(IsIn(boss, FSMBehaviour::Heal));
 
     health.KillBoss();
     EXPECT_EQ(health.CurrentHealth(), health.MaxHealth / 4);
@@ -177,7 +173,7 @@ TEST_F(HealthTest, BossRetreatsAtAQuarterAndIsSafeOnlyTheFirstTime) {
 }
 
 TEST_F(HealthTest, BossesDeathWinsTheGameTwoSecondsLater) {
-    Boss& boss = SpawnBoss(At(0, 5));
+    Boss& boss = SpawnStillBoss(At(0, 5));
     boss.GetCharacterMovement()->SetDestination(At(0, -5));
     Run(0.3);
     const Vec3 fellAt = boss.Position();
@@ -185,7 +181,7 @@ TEST_F(HealthTest, BossesDeathWinsTheGameTwoSecondsLater) {
 
     EXPECT_TRUE(HappensAfter(2, [] { return Game().GetCurrentGameState() == GameState::Won; }));
     EXPECT_FALSE(boss.Object().IsActive());
-    EXPECT_FALSE(boss.BossFsmController->IsCurrentState(FSMBehaviour::Heal));
+    EXPECT_FALSE(IsIn(boss, FSMBehaviour::Heal));
     EXPECT_EQ(boss.Position(), fellAt);
 }
 
@@ -222,7 +218,7 @@ class RoomlessHealthTest : public HealthTest {
 };
 
 TEST_F(RoomlessHealthTest, CharactersDieAndReviveWithNoRoomAtAll) {
-    const std::vector<CharacterBase*> characters{&SpawnHelper(PlayersRoom(), At(3, 0)), &AnOpponent(), &ThePlayer()};
+    const std::vector<CharacterBase*> characters{&SpawnHelper(PlayersRoom(), At(3, 0)), &Rival(), &ThePlayer()};
     for (CharacterBase* character : characters) {
         CountDeaths(*character->Health);
         character->CharactersRoom = nullptr;
@@ -236,15 +232,15 @@ TEST_F(RoomlessHealthTest, CharactersDieAndReviveWithNoRoomAtAll) {
 }
 
 TEST_F(RoomlessHealthTest, OpponentSparesWhoeverHasTakenItsRoom) {
-    Teleport(ThePlayer(), AnOpponent().CharactersRoom->Position());
-    ASSERT_TRUE(IsTargetIn(*AnOpponent().CharactersRoom, *ThePlayer().Health));
-    Kill(AnOpponent());
+    Teleport(ThePlayer(), RivalsRoom().Position());
+    ASSERT_TRUE(IsTargetIn(RivalsRoom(), *ThePlayer().Health));
+    Kill(Rival());
     EXPECT_EQ(Wounds(ThePlayer()), 0);
 }
 
 TEST_F(RoomlessHealthTest, PlayerDoesNotReviveAsATargetOfARoomThatAnotherHasTaken) {
-    Teleport(AnOpponent(), PlayersRoom().Position());
-    ASSERT_TRUE(IsTargetIn(PlayersRoom(), *AnOpponent().Health));
+    Teleport(Rival(), PlayersRoom().Position());
+    ASSERT_TRUE(IsTargetIn(PlayersRoom(), *Rival().Health));
     Kill(ThePlayer());
     Run(2);
     Game().PlayerRevive();

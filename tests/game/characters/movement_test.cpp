@@ -1,7 +1,6 @@
 #include "game/characters/movement.h"
 
 #include "content/game/parts.h"
-#include "framework/core/game_service.h"
 #include "game/arena/snap_size.h"
 #include "game/arena/throw_controllers.h"
 #include "game/characters/animation_controllers.h"
@@ -11,7 +10,6 @@
 #include "tests/game/characters/combat_test.h"
 
 using namespace platform;
-using namespace VelmoraGames;
 
 namespace {
 
@@ -42,10 +40,7 @@ protected:
         return (character.Position() - from) / static_cast<float>(frameTime);
     }
 
-    static testing::AssertionResult IsNear(Vec3 actual, Vec3 expected) {
-        if (glm::distance(actual, expected) < 0.1f) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "it is " << actual.x << ", " << actual.y << ", " << actual.z;
-    }
+    static auto IsAbout(Vec3 vector) { return IsNear(vector, 0.1f); }
 
     Finger finger;
 };
@@ -58,15 +53,15 @@ TEST_F(MovementTest, PlayerFollowsTheStickAndStopsAtOnce) {
         const Vec3 heading(stick.x, 0, stick.y);
         HoldStick(stick);
         Run(0.3);
-        EXPECT_TRUE(IsNear(VelocityOf(player), heading * movement.defaultMoveSpeed));
-        EXPECT_TRUE(IsNear(player.Object().Forward(), heading));
+        EXPECT_THAT(VelocityOf(player), IsAbout(heading * movement.defaultMoveSpeed));
+        EXPECT_THAT(player.Object().Forward(), IsAbout(heading));
         EXPECT_GT(Parameter(player), 0.95f);
 
         ReleaseStick();
         EXPECT_EQ(VelocityOf(player), Vec3(0));
         Run(0.3);
         EXPECT_LT(Parameter(player), 0.05f);
-        EXPECT_TRUE(IsNear(player.Object().Forward(), heading));
+        EXPECT_THAT(player.Object().Forward(), IsAbout(heading));
     }
 }
 
@@ -76,11 +71,11 @@ TEST_F(MovementTest, PlayerTurnsToItsTargetOnlyWhileWalkingAndThenWalksBackwards
     player.PlayerWeaponController->SetCurrentWeapon(0);
     SimpleEnemy& enemy = SpawnEnemy(At(-2, 0));
     Run(0.3);
-    EXPECT_TRUE(IsNear(player.Object().Forward(), kForward));
+    EXPECT_THAT(player.Object().Forward(), IsAbout(kForward));
 
     HoldStick({1, 0});
     Run(0.2);
-    EXPECT_TRUE(IsNear(player.Object().Forward(), {-1, 0, 0}));
+    EXPECT_THAT(player.Object().Forward(), IsAbout({-1, 0, 0}));
     EXPECT_EQ(Parameter(player, PlayerAnimationController::MoveMultiplier), -1);
     Kill(enemy);
     Step(2);
@@ -95,22 +90,22 @@ TEST_F(MovementTest, PlayersSpeedFollowsCarryingDeathAndRevival) {
     const auto pickUpAndWalk = [&] {
         PickUp(SnapSize::OneXOne);
         Teleport(player, At(0, 0));
-        EXPECT_TRUE(IsNear(VelocityOf(player), kForward * 3.0f));
+        EXPECT_THAT(VelocityOf(player), IsAbout(kForward * 3.0f));
     };
     HoldStick({0, 1});
     pickUpAndWalk();
-    player.CharacterThrowController->FailThrow();
-    EXPECT_TRUE(IsNear(VelocityOf(player), kForward * 2.0f));
+    Hands().FailThrow();
+    EXPECT_THAT(VelocityOf(player), IsAbout(kForward * 2.0f));
 
     pickUpAndWalk();
     Kill(player);
     EXPECT_EQ(VelocityOf(player), Vec3(0));
-    Velmora::GetService<GameService>()->PlayerRevive();
-    EXPECT_TRUE(IsNear(VelocityOf(player), kForward * 2.0f));
+    Game().PlayerRevive();
+    EXPECT_THAT(VelocityOf(player), IsAbout(kForward * 2.0f));
 }
 
 TEST_F(MovementTest, OpponentWalksToItsDestinationAndComesToRest) {
-    Opponent& opponent = AnOpponent();
+    Opponent& opponent = Rival();
     OpponentMovement& movement = *opponent.GetCharacterMovement();
     const Vec3 goal = opponent.Position() + kForward * 4.0f;
     movement.SetDestination(goal);
@@ -134,7 +129,7 @@ TEST_F(MovementTest, EnemyTakesEachDestinationATenthOfASecondLate) {
 
 TEST_F(MovementTest, BossRunsThreeTimesAsFastAsItWalks) {
     Teleport(ThePlayer(), At(0, -4));
-    Boss& boss = SpawnBoss(At(0, 0));
+    Boss& boss = SpawnStillBoss(At(0, 0));
     BossMovement& movement = *boss.GetCharacterMovement();
     movement.defaultMoveSpeed = 1;
     movement.SetDestination(At(0, 4));
@@ -148,18 +143,18 @@ TEST_F(MovementTest, BossRunsThreeTimesAsFastAsItWalks) {
 
 TEST_F(MovementTest, BossesModelStandsClearOfAWallThatItsAgentHugs) {
     Teleport(ThePlayer(), At(0, -4));
-    const Boss& boss = SpawnBoss(At(0, 0));
+    const Boss& boss = SpawnStillBoss(At(0, 0));
     const SceneObject& model = boss.CharacterAnimationController->Animator->Object();
     SceneObject& wall = Spawn([](SceneObject& object) -> SceneObject& {
         return content::AddSolid(object, At(1, 0), {1, 2, 8}).Object();
     });
     Run(1);
-    EXPECT_TRUE(IsNear(boss.Position(), At(0, 0)));
+    EXPECT_THAT(boss.Position(), IsAbout(At(0, 0)));
     EXPECT_LT(model.Position().x, boss.Position().x - 1.5f);
 
     wall.SetActive(false);
     Run(1);
-    EXPECT_TRUE(IsNear(model.Position(), boss.Position()));
+    EXPECT_THAT(model.Position(), IsAbout(boss.Position()));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
     /// A trap that deals 1 a hit, and ticks once a second.
     template <class Kind = Trap>
     Kind& BuildTrap(const std::string& kind) {
-        Trap& trap = *Build<TrapUpgradeController>("buildings/" + kind + "_trap", Inside()).traps.front();
+        Trap& trap = *BuildAt<TrapUpgradeController>("buildings/" + kind + "_trap", Inside()).traps.front();
         PropellerTrapSO& record = Tune(trap.TrapSo);
         record.DefaultDamage = record.DefaultDamageTickRate = 1;
         record.damageIncreaseAmount = record.damageTickRateDecreaseAmount = 0;
@@ -38,7 +38,7 @@ TEST_P(EachTrapTest, HitsAnEnemyOnEntryAndOnEachTickUntilItLeaves) {
 
 TEST_P(EachTrapTest, SparesTheBossAndThePlayer) {
     BuildTrap(GetParam());
-    const Boss& boss = SpawnBoss(Inside());
+    const Boss& boss = SpawnStillBoss(Inside());
     Teleport(ThePlayer(), Inside());
     Run(2);
     EXPECT_EQ(Wounds(boss), 0);

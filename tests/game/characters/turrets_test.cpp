@@ -11,7 +11,7 @@ namespace {
 class TurretTest : public CombatTest {
 protected:
     TurretUpgradeController& BuildTurret(const std::string& kind, Vec3 site) {
-        return Build<TurretUpgradeController>("buildings/" + kind, site);
+        return BuildAt<TurretUpgradeController>("buildings/" + kind, site);
     }
 
     /// A first-level turret that deals 10 a shot, once a second.

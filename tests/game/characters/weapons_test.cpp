@@ -1,5 +1,3 @@
-#include "framework/core/game_service.h"
-#include "game/arena/character_currency.h"
 #include "game/arena/room_throwables_handler.h"
 #include "game/arena/throw_controllers.h"
 #include "game/arena/throwable_object.h"
@@ -14,7 +12,6 @@
 #include "tests/game/characters/combat_test.h"
 
 using namespace platform;
-using namespace VelmoraGames;
 
 namespace {
 
@@ -117,7 +114,7 @@ TEST_F(WeaponTest, BulletPassesAllButEnemiesAndIsGoodForAnotherShot) {
 
 TEST_F(WeaponTest, OnlyTheBulletThatKillsIsPaid) {
     // The boss, as its corpse still stops bullets.
-    const Boss& boss = SpawnBoss(At(0, 5));
+    const Boss& boss = SpawnStillBoss(At(0, 5));
     Equip<Pistol>().TriggerRadius = 1;
     const int money = Money();
     for (int i = 0; i < 3; ++i) Launch(At(0, 0), boss.Position(), boss.Health->MaxHealth / 2);
@@ -170,34 +167,33 @@ TEST_F(WeaponTest, ArmedPlayerKeepsItsBlockAndHoldsItsFire) {
     Teleport(ThePlayer(), At(0, 0));
     const SimpleEnemy& enemy = SpawnEnemy(At(0, 4));
     Run(1);
-    EXPECT_TRUE(ThePlayer().CharacterThrowController->HasCurrentThrowable());
+    EXPECT_TRUE(Hands().HasCurrentThrowable());
     EXPECT_FALSE(IsWeaponShown());
     EXPECT_EQ(Wounds(enemy), 0);
 
-    ThePlayer().CharacterThrowController->FailThrow();
+    Hands().FailThrow();
     Run(0.3);
     EXPECT_TRUE(IsWeaponShown());
     EXPECT_GT(Wounds(enemy), 0);
 }
 
 TEST_F(WeaponTest, OpponentPutsItsBlockBackToShootAndKeepsItsOwnKillMoney) {
-    Opponent& opponent = AnOpponent();
+    Opponent& opponent = Rival();
     SetAttack(Equip<Pistol>(*opponent.OpponentWeaponController), 50, 0.3f);
-    opponent.CharacterCurrencyController->SetEnabled(false);
-    const int money = opponent.CharacterCurrencyController->GetCurrency();
+    SetMoney(0, opponent);
     // Switched off, its hands no longer insist on the state in which it throws.
-    opponent.CharacterThrowController->SetEnabled(false);
+    Hands(opponent).SetEnabled(false);
     opponent.CanTakeThrowable = true;
-    const ThrowableObject& block = *opponent.CharactersRoom->RoomThrowablesHandler->GetClosestThrowable();
+    const ThrowableObject& block = *Supply(RivalsRoom()).GetClosestThrowable();
     ASSERT_TRUE(RunUntil([&] { return block.IsInteractable; }));
     Teleport(opponent, block.Position());
-    ASSERT_TRUE(opponent.CharacterThrowController->HasCurrentThrowable());
+    ASSERT_TRUE(Hands(opponent).HasCurrentThrowable());
 
     const SimpleEnemy& enemy = SpawnEnemy(opponent.Position() + opponent.Object().Forward() * 4.0f);
     Step();
-    EXPECT_FALSE(opponent.CharacterThrowController->HasCurrentThrowable());
+    EXPECT_FALSE(Hands(opponent).HasCurrentThrowable());
     EXPECT_TRUE(RunUntil([&] { return !enemy.Health->IsAlive(); }));
-    EXPECT_EQ(opponent.CharacterCurrencyController->GetCurrency(), money + 1);
+    EXPECT_EQ(Money(opponent), 1);
 }
 
 TEST_F(WeaponTest, HelperKillsForNobodysPurse) {
@@ -210,13 +206,13 @@ TEST_F(WeaponTest, HelperKillsForNobodysPurse) {
 }
 
 TEST_F(WeaponTest, PlayerFiresOnAfterItsDeathButNotAfterTheGame) {
-    const Boss& boss = SpawnBoss(At(0, 5));
+    const Boss& boss = SpawnStillBoss(At(0, 5));
     SetAttack(Equip<Pistol>(), 1, 0.2f);
     Kill(ThePlayer());
     Run(2);
     EXPECT_GE(Wounds(boss), 9);
 
-    Velmora::GetService<GameService>()->FailGame();
+    Game().FailGame();
     int shots = 0;
     Haptics().OnVibration.Add(&probe, [&] { ++shots; });
     Run(1);
@@ -226,7 +222,7 @@ TEST_F(WeaponTest, PlayerFiresOnAfterItsDeathButNotAfterTheGame) {
 
 class WeaponShelfTest : public WeaponTest {
 protected:
-    WeaponShelfController& BuildShelf() { return Build<WeaponShelfController>("buildings/weapon_shelf", At(0, 3)); }
+    WeaponShelfController& BuildShelf() { return BuildAt<WeaponShelfController>("buildings/weapon_shelf", At(0, 3)); }
 
     static std::vector<int> ShownVariants(const WeaponShelfController& shelf) {
         std::vector<int> shown;

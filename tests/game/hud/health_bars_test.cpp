@@ -72,11 +72,10 @@ TEST_F(HudTest, TheBarricadeBarMeasuresAgainstItsStrengthAtTheLastThrow) {
 TEST_F(HudTest, WalkingIntoATakenRoomFlashesItsNotice) {
     StartMatch({.isQuiet = true});
     const FeedbackUI& notice = Widget<FeedbackUI>();
-    Opponent& rival = *Map().opponents[0];
-    Teleport(rival, rival.CharactersRoom->Position());
+    Teleport(Rival(), RivalsRoom().Position());
     EXPECT_FALSE(IsDrawn(*notice.panel) || IsDrawn(*notice.text));
 
-    Teleport(ThePlayer(), rival.CharactersRoom->Position());
+    Teleport(ThePlayer(), RivalsRoom().Position());
     Run(0.6);
     EXPECT_EQ(notice.panel->color.a, 1);
     EXPECT_EQ(notice.text->color.a, 1);

@@ -1,7 +1,5 @@
 #include "tests/game/hud/hud_test.h"
 
-#include "game/ai/boss_fsm.h"
-#include "game/ai/enemy_spawner.h"
 #include "game/arena/countdown_handler.h"
 #include "game/hud/boss_widgets.h"
 #include "platform/ui/draw_list.h"
@@ -21,10 +19,6 @@ UIDrawList Drawn() {
 
 }  // namespace
 
-GameService& HudTest::Game() {
-    return *Velmora::GetService<GameService>();
-}
-
 bool HudTest::IsDrawn(const Graphic& graphic) {
     const UIDrawList list = Drawn();
     const auto isIt = [&](const UIDrawItem& item) { return item.image == &graphic || item.text == &graphic; };
@@ -42,14 +36,12 @@ std::vector<std::string> HudTest::ScreenTexts() {
 
 void HudTest::EndCountdown() {
     Widget<CountdownHandler>().HandleCountdownComplete();
-    Level().EnemySpawner->CanSpawn = false;
-    Level().EnemySpawner->StopAllRoutines();
+    Spawner().CanSpawn = false;
+    Spawner().StopAllRoutines();
 }
 
 Boss& HudTest::BringBoss() {
-    Level().EnemySpawner->SpawnRandomBoss();
-    Boss& boss = *CurrentBoss();
-    boss.BossFsmController->SetEnabled(false);
+    Boss& boss = SpawnStillBoss();
     Widget<BossHealthUI>().GetComponent<GameEventListener>()->gameEvent->Raise();
     Run(1.1);
     return boss;

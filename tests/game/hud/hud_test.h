@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/core/game_service.h"
 #include "tests/game/match_test.h"
 
 /// A match, seen through its display.
@@ -12,7 +11,6 @@ protected:
     static Kind& Widget() {
         return *Level().GetComponentInChildren<Kind>(platform::Inactive::Include);
     }
-    static VelmoraGames::GameService& Game();
 
     /// Whether it is among what would be drawn now, on the screen or in the world.
     static bool IsDrawn(const platform::Graphic& graphic);
@@ -21,6 +19,6 @@ protected:
 
     /// Raises the countdown's event, but keeps the waves away.
     void EndCountdown();
-    /// Spawns the boss and announces it as the level does. It chooses rooms, but neither walks nor strikes.
+    /// Spawns a still boss and announces it as the level does.
     Boss& BringBoss();
 };

@@ -48,23 +48,23 @@ TEST_F(StatusDisplayTest, TheAlertFollowsTheBossButSkipsASecondAttackOnTheSameOp
         attacks.OnStartAttack.Raise(victim);
         return Alerts();
     };
-    EXPECT_THAT(attack(Map().opponents[1]), ElementsAre(1));
+    EXPECT_THAT(attack(&Rival(1)), ElementsAre(1));
     attacks.OnEndAttack.Raise();
     EXPECT_THAT(Alerts(), IsEmpty());
-    EXPECT_THAT(attack(Map().opponents[1]), IsEmpty());
-    EXPECT_THAT(attack(Map().opponents[0]), ElementsAre(0));
-    EXPECT_THAT(attack(Map().opponents[1]), ElementsAre(1));
+    EXPECT_THAT(attack(&Rival(1)), IsEmpty());
+    EXPECT_THAT(attack(&Rival(0)), ElementsAre(0));
+    EXPECT_THAT(attack(&Rival(1)), ElementsAre(1));
     EXPECT_THAT(attack(&ThePlayer()), IsEmpty());
 }
 
 TEST_F(StatusDisplayTest, AnOpponentKilledUnderAttackIsMarkedAndItsAlertStopsBlinking) {
     OpponentsUI& display = Widget<OpponentsUI>();
-    display.HandleBossTargetChange(Map().opponents[1]);
+    display.HandleBossTargetChange(&Rival(1));
     Run(0.5);
     EXPECT_NEAR(display.opponentsImage[1]->color.g, 0, 0.01);
     EXPECT_THAT(DrawnAmong(display.opponentsDeadImage), IsEmpty());
 
-    Map().opponents[1]->Health->Die();
+    Rival(1).Health->Die();
     Run(0.3);
     EXPECT_THAT(DrawnAmong(display.opponentsDeadImage), ElementsAre(1));
     EXPECT_THAT(Alerts(), ElementsAre(1));
@@ -136,12 +136,12 @@ TEST_F(StatusDisplayTest, ScoreboardTimesAreCutToWholeSeconds) {
 
 TEST_F(StatusDisplayTest, TheScoreboardNamesOpponentsByThemselvesAtADeathAndByRowAtTheEnd) {
     for (Opponent* opponent : Map().opponents) {
-        if (opponent == Map().opponents[1]) continue;
+        if (opponent == &Rival(1)) continue;
         opponent->Health->Die();
-        opponent->DeadTime = opponent == Map().opponents[0] ? 40 : 10;
+        opponent->DeadTime = opponent == &Rival(0) ? 40 : 10;
     }
-    Map().opponents[0]->Object().name = "Rival A";
-    Map().opponents[1]->Object().name = "Rival B";
+    Rival(0).Object().name = "Rival A";
+    Rival(1).Object().name = "Rival B";
     ThePlayer().DeadTime = Map().LevelTime = 90;
 
     Game().PlayerDie();

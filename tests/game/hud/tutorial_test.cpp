@@ -1,6 +1,5 @@
 #include "framework/core/scene_service.h"
 #include "game/arena/build_spots.h"
-#include "game/arena/character_currency.h"
 #include "game/arena/room_handlers.h"
 #include "game/arena/room_throwables_handler.h"
 #include "game/arena/throw_controllers.h"
@@ -27,7 +26,6 @@ protected:
 
     static TutorialManager& Manager() { return *TutorialManager::Instance(); }
     static UnlockIndicator& Pointer() { return *Level().UnlockIndicatorUI; }
-    static CharacterThrowController& Hands() { return *ThePlayer().CharacterThrowController; }
     static ThrowableObject& MarkedBlock() { return *Pointer().GetTarget()->GetComponentInParent<ThrowableObject>(); }
 
     void StartTutorial(bool isQuiet = true) {
@@ -103,13 +101,12 @@ TEST_F(TutorialTest, LeftUnfinishedItStartsAfreshThreeSecondsIntoTheNextLevel) {
 
 TEST_F(TutorialTest, OnlyThePlayersClaimEndsTheFirstStepAndAnyRoomWillDo) {
     StartTutorial();
-    Opponent& rival = *Map().opponents[0];
-    Teleport(rival, rival.CharactersRoom->Position());
-    ASSERT_TRUE(rival.HasEnteredRoom());
+    Teleport(Rival(), RivalsRoom().Position());
+    ASSERT_TRUE(Rival().HasEnteredRoom());
     EXPECT_EQ(Manager().tutorialIndex, kClaim);
 
     const RoomBase& marked = PlayersRoom();
-    Teleport(ThePlayer(), Map().opponents[1]->CharactersRoom->Position());
+    Teleport(ThePlayer(), Rival(1).CharactersRoom->Position());
     EXPECT_EQ(Manager().tutorialIndex, kFirstBlock);
     EXPECT_FALSE(Level().chooseRoomPanel->IsActiveSelf());
 
@@ -119,7 +116,7 @@ TEST_F(TutorialTest, OnlyThePlayersClaimEndsTheFirstStepAndAnyRoomWillDo) {
 
 TEST_F(TutorialTest, AnotherBlockThanTheMarkedOneHasToBePutDown) {
     ReachFirstBlock();
-    Teleport(ThePlayer(), PlayersRoom().RoomThrowablesHandler->GetClosestThrowable(MarkedBlock())->Position());
+    Teleport(ThePlayer(), Supply().GetClosestThrowable(MarkedBlock())->Position());
     EXPECT_EQ(Manager().tutorialIndex, kFirstBlock);
     EXPECT_THAT(ScreenTexts(), Contains(HasSubstr("hands are full")));
 }
@@ -134,7 +131,7 @@ TEST_F(TutorialTest, TheThrowStepIgnoresTheFingerAndThrowsAtTheDoor) {
 
     Teleport(ThePlayer(), PlayersRoom().DoorPosition->Position());
     Run(0.95);
-    EXPECT_EQ(PlayersRoom().RoomThrowablesHandler->BarricadeCount, 1);
+    EXPECT_EQ(Supply().BarricadeCount, 1);
     EXPECT_EQ(Manager().tutorialIndex, kFirstThrow);
     Run(0.1);
     EXPECT_EQ(Manager().tutorialIndex, kSecondBlock);
@@ -142,7 +139,7 @@ TEST_F(TutorialTest, TheThrowStepIgnoresTheFingerAndThrowsAtTheDoor) {
 
 TEST_F(TutorialTest, ABrokenBlockHandsTheMarkOnAndNoLongerCounts) {
     ReachFirstBlock();
-    PlayersRoom().RoomThrowablesHandler->spawnPoints.clear();  // So that it does not come back from the pool.
+    Supply().spawnPoints.clear();  // So that it does not come back from the pool.
     ThrowableObject& broken = MarkedBlock();
     broken.ThrowableHealth->Die();
     Run(0.6);
@@ -156,9 +153,8 @@ TEST_F(TutorialTest, ABrokenBlockHandsTheMarkOnAndNoLongerCounts) {
 
 TEST_F(TutorialTest, StepsWithNothingToPointAtArePassedOver) {
     StartTutorial();
-    PlayersRoom().RoomThrowablesHandler->spawnPoints.clear();
-    for (ThrowableObject* block : PlayersRoom().RoomThrowablesHandler->AvailableObjects())
-        block->ThrowableHealth->Die();
+    Supply().spawnPoints.clear();
+    for (ThrowableObject* block : Supply().AvailableObjects()) block->ThrowableHealth->Die();
     PlayersRoom().RoomBuildableHandler->BuildableObjectBases.clear();
     Teleport(ThePlayer(), PlayersRoom().Position());
     Run(1.1);
@@ -172,16 +168,13 @@ TEST_F(TutorialTest, TheBuildStepPointsOnlyWhileTheSpotCanBePaidFor) {
     BuildableObjectBase& spot = *PlayersRoom().RoomBuildableHandler->BuildableObjectBases.front();
     EXPECT_EQ(Pointer().GetTarget(), spot.Canvas);
 
-    CharacterCurrencyController& purse = *ThePlayer().CharacterCurrencyController;
-    purse.SetEnabled(false);
-    purse.RemoveCurrency(purse.GetCurrency());
-    purse.AddCurrency(spot.BuildableObjectSo->BuildCost - 1);
+    SetMoney(spot.BuildableObjectSo->BuildCost - 1);
     Step(2);
     EXPECT_FALSE(Pointer().IsRunning());
     EXPECT_FALSE(Pointer().visibleIndicator->IsRunning());
     EXPECT_THAT(ScreenTexts(), Contains(HasSubstr("Save up")));
 
-    purse.AddCurrency(1);
+    SetMoney(spot.BuildableObjectSo->BuildCost);
     Step(2);
     EXPECT_TRUE(Pointer().IsRunning());
     EXPECT_THAT(ScreenTexts(), Not(Contains(HasSubstr("Save up"))));
