@@ -44,7 +44,7 @@ void Boot(const BootOptions& options) {
 
     LoadRecord<GameSettings>(GameSettings::kName);
     auto& settings = LoadRecord<VelmoraSettings>(VelmoraSettings::kName);
-    if (options.demo) settings.initialScene = settings.gameScene = {kDemoScene};
+    if (options.demo) settings.InitialScene = settings.GameScene = {kDemoScene};
 
     DebugOptions::Register();
     const LevelSet& gameLevels = LoadLevelSet("LevelSet", LoadLevel);

@@ -19,8 +19,8 @@ MiniGameHandlerBase& AddHandlerOfKind(SceneObject& object, const MiniGameBase* m
 
 void BuildLevel(SceneObject& root, const TemplateLevel& level) {
     root.Add<TemplateLevelHandler>();
-    for (const MiniGameBase* miniGame : level.miniGames) {
-        AddHandlerOfKind(root.AddChild(miniGame->miniGameID), miniGame).miniGameID = miniGame->miniGameID;
+    for (const MiniGameBase* miniGame : level.MiniGames) {
+        AddHandlerOfKind(root.AddChild(miniGame->MiniGameID), miniGame).miniGameID = miniGame->MiniGameID;
     }
     AddLevelCanvas(root);
 }
@@ -29,7 +29,7 @@ void BuildLevel(SceneObject& root, const TemplateLevel& level) {
 
 void ReadRecord(const Json& json, TemplateLevel& level) {
     ReadLevelFields(json, level);
-    level.levelTemplate = {level.name, [&level](SceneObject& root) { BuildLevel(root, level); }};
+    level.Template = {level.name, [&level](SceneObject& root) { BuildLevel(root, level); }};
 }
 
 TemplateLevel& LoadDemoLevel(const Json& reference) {

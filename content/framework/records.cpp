@@ -25,13 +25,13 @@ void ReadNotNegative(const Json& json, const std::string& key, Number& target) {
 }
 
 void ReadFlowSettings(const Json& json, VelmoraFlowPieceSettings& flow) {
-    ReadNotNegative(json, "flowPieceSpawnCount", flow.flowPieceSpawnCount);
-    ReadNotNegative(json, "randomInsideUnitCircle", flow.randomInsideUnitCircle);
-    ReadNotNegative(json, "flowMoveDuration", flow.flowMoveDuration);
-    ReadNotNegative(json, "flowFrequencyDuration", flow.flowFrequencyDuration);
-    json.Read("senderPos", flow.senderPos);
-    json.Read("minMaxCurve", flow.minMaxCurve);
-    json.Require(flow.minMaxCurve.x <= flow.minMaxCurve.y, "minMaxCurve", "must give the lower bound first");
+    ReadNotNegative(json, "flowPieceSpawnCount", flow.FlowPieceSpawnCount);
+    ReadNotNegative(json, "randomInsideUnitCircle", flow.RandomInsideUnitCircle);
+    ReadNotNegative(json, "flowMoveDuration", flow.FlowMoveDuration);
+    ReadNotNegative(json, "flowFrequencyDuration", flow.FlowFrequencyDuration);
+    json.Read("senderPos", flow.SenderPos);
+    json.Read("minMaxCurve", flow.MinMaxCurve);
+    json.Require(flow.MinMaxCurve.x <= flow.MinMaxCurve.y, "minMaxCurve", "must give the lower bound first");
 }
 
 template <class Kind>
@@ -47,33 +47,33 @@ const MiniGameBase& ReadMiniGame(const Json& json) {
     });
     const auto id = json["miniGameID"].As<std::string>();
     MiniGameBase& miniGame = create(id);
-    miniGame.miniGameID = id;
-    json.Read("isActiveOnInit", miniGame.isActiveOnInit);
-    json.Read("isActiveOnComplete", miniGame.isActiveOnComplete);
-    json.Read("headerText", miniGame.headerText);
+    miniGame.MiniGameID = id;
+    json.Read("isActiveOnInit", miniGame.IsActiveOnInit);
+    json.Read("isActiveOnComplete", miniGame.IsActiveOnComplete);
+    json.Read("headerText", miniGame.HeaderText);
     return miniGame;
 }
 
 }  // namespace
 
 void ReadRecord(const Json& json, VelmoraSettings& settings) {
-    settings.loadingSprite = LoadSprite(json["loadingSprite"]);
-    json.Read("loadingColor", settings.loadingColor);
+    settings.LoadingSprite = LoadSprite(json["loadingSprite"]);
+    json.Read("loadingColor", settings.LoadingColor);
 
-    settings.mainScene = ReadScene(json["mainScene"], kMainScene);
-    settings.gameScene = ReadScene(json["gameScene"], kGameScene);
-    settings.initialScene = ReadScene(json["initialScene"], kGameScene);
-    json.Read("metaScene", settings.metaScene.ScenePath);
+    settings.MainScene = ReadScene(json["mainScene"], kMainScene);
+    settings.GameScene = ReadScene(json["gameScene"], kGameScene);
+    settings.InitialScene = ReadScene(json["initialScene"], kGameScene);
+    json.Read("metaScene", settings.MetaScene.ScenePath);
 
     // The first is the player's money.
     for (const Json& reference : json["currencyScriptables"].AtLeast(1)) {
-        settings.currencyScriptables.push_back(&LoadRecord<CurrencyScriptable>(reference));
+        settings.CurrencyScriptables.push_back(&LoadRecord<CurrencyScriptable>(reference));
     }
 }
 
 void ReadRecord(const Json& json, GameSettings& settings) {
-    json.Read("adCurrencyBaseValue", settings.adCurrencyBaseValue);
-    json.Read("adCurrencyMultiplierValue", settings.adCurrencyMultiplierValue);
+    json.Read("adCurrencyBaseValue", settings.AdCurrencyBaseValue);
+    json.Read("adCurrencyMultiplierValue", settings.AdCurrencyMultiplierValue);
     if (const auto type = json.Find("calculationType")) {
         settings.calculationType = type->OneOf<CalculationType>(
             {{"Linear", CalculationType::Linear}, {"Exponential", CalculationType::Exponential}});
@@ -81,27 +81,27 @@ void ReadRecord(const Json& json, GameSettings& settings) {
 }
 
 void ReadRecord(const Json& json, CurrencyScriptable& currency) {
-    currency.key = json["key"].As<std::string>();
-    currency.icon = LoadSprite(json["icon"]);
-    currency.velmoraFlowPieceTemplate = FlowPieceTemplate(currency.icon);
+    currency.Key = json["key"].As<std::string>();
+    currency.Icon = LoadSprite(json["icon"]);
+    currency.VelmoraFlowPieceTemplate = FlowPieceTemplate(currency.Icon);
     if (const auto flow = json.Find("defaultVelmoraFlowPieceSettings")) {
-        ReadFlowSettings(*flow, currency.defaultVelmoraFlowPieceSettings);
+        ReadFlowSettings(*flow, currency.DefaultVelmoraFlowPieceSettings);
     }
 }
 
 void ReadLevelFields(const Json& json, LevelBase& level) {
-    json.Read("id", level.id);
-    json.Read("canRepeat", level.canRepeat);
-    json.Read("headerText", level.headerText);
+    json.Read("id", level.ID);
+    json.Read("canRepeat", level.CanRepeat);
+    json.Read("headerText", level.HeaderText);
     if (const auto miniGames = json.Find("miniGames")) {
-        for (const Json& item : miniGames->Items()) level.miniGames.push_back(&ReadMiniGame(item));
+        for (const Json& item : miniGames->Items()) level.MiniGames.push_back(&ReadMiniGame(item));
     }
 }
 
 const LevelSet& LoadLevelSet(const std::string& name, const std::function<LevelBase&(const Json&)>& loadLevel) {
     const Json json = Json::Load(AssetFile("records", name, ".json"));
     auto& set = Records().Create<LevelSet>(name);
-    for (const Json& reference : json["levels"].Items()) set.levels.push_back(&loadLevel(reference));
+    for (const Json& reference : json["levels"].Items()) set.Levels.push_back(&loadLevel(reference));
     json.RejectUnknownFields();
     return set;
 }

@@ -46,10 +46,10 @@ void AddCameras(SceneObject& scene) {
     AddTaggedCamera(cameras, "UICamera");
 
     auto& service = cameras.Add<CameraService>();
-    service.gameReadyCamera = AddCameraSetUp(cameras, "GameReadyCamera");
-    service.gamePlayCamera = AddCameraSetUp(cameras, "GamePlayCamera");
-    service.gameWonCamera = AddCameraSetUp(cameras, "GameWonCamera");
-    service.gameFailCamera = AddCameraSetUp(cameras, "GameFailCamera");
+    service.GameReadyCamera = AddCameraSetUp(cameras, "GameReadyCamera");
+    service.GamePlayCamera = AddCameraSetUp(cameras, "GamePlayCamera");
+    service.GameWonCamera = AddCameraSetUp(cameras, "GameWonCamera");
+    service.GameFailCamera = AddCameraSetUp(cameras, "GameFailCamera");
 }
 
 void BuildMain(SceneObject& scene) {
@@ -71,7 +71,7 @@ void BuildMain(SceneObject& scene) {
 
 void BuildGame(SceneObject& scene, const LevelSet& levels) {
     scene.AddChild("GameService").Add<GameService>();
-    scene.AddChild("LevelService").Add<LevelService>().levelSet = &levels;
+    scene.AddChild("LevelService").Add<LevelService>().LevelSet = &levels;
     AddGameUI(scene);
 }
 
@@ -79,7 +79,7 @@ void BuildGame(SceneObject& scene, const LevelSet& levels) {
 
 void RegisterFrameworkScenes(const LevelSet& gameLevels, const LevelSet& demoLevels) {
     Scenes().Register(kLoadingScene,
-                      [](SceneObject& scene) { AddLoadingScreen(scene, Velmora::GetSettings()->mainScene.ScenePath); });
+                      [](SceneObject& scene) { AddLoadingScreen(scene, Velmora::GetSettings()->MainScene.ScenePath); });
     Scenes().Register(kMainScene, BuildMain);
     Scenes().Register(kGameScene, [&gameLevels](SceneObject& scene) { BuildGame(scene, gameLevels); });
     Scenes().Register(kDemoScene, [&demoLevels](SceneObject& scene) {

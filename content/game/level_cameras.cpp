@@ -49,10 +49,10 @@ Vec3 LeanTowardDoor(const Player& player) {
 
 void LevelCameras::WhenCreated() {
     const CameraService& cameras = *Velmora::GetService<CameraService>();
-    VirtualCamera& ready = *cameras.gameReadyCamera;
+    VirtualCamera& ready = *cameras.GameReadyCamera;
     ready.Object().SetPosition(Aim(ready, arenaWidth + kMarginRoundArena));
 
-    playCamera = cameras.gamePlayCamera;
+    playCamera = cameras.GamePlayCamera;
     playCamera->fieldOfView = kPlayFieldOfView;
     playCamera->follow = Object();
     Frame();

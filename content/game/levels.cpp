@@ -157,9 +157,9 @@ void BuildLevel(SceneObject& scene, LevelPlan& plan) {
 }
 
 void ReadRecord(const Json& json, LevelPlan& plan) {
-    plan.level.id = plan.level.name = plan.name;
-    json.Read("headerText", plan.level.headerText);
-    json.Read("canRepeat", plan.level.canRepeat);
+    plan.level.ID = plan.level.name = plan.name;
+    json.Read("headerText", plan.level.HeaderText);
+    json.Read("canRepeat", plan.level.CanRepeat);
     plan.arena = &LoadRecord<ArenaPlan>(json["arena"], kLevelsFolder);
     plan.room = &LoadRecord<RoomPlan>(json["room"], kLevelsFolder);
 
@@ -178,7 +178,7 @@ void ReadRecord(const Json& json, LevelPlan& plan) {
     ReadPositive(json, "bossDelay", plan.bossDelay);
 
     const std::string path = "Scenes/Levels/" + plan.name + ".scene";
-    plan.level.scene = SceneReference(path);
+    plan.level.Scene = SceneReference(path);
     Scenes().Register(path, [&plan](SceneObject& scene) { BuildLevel(scene, plan); });
 }
 

@@ -30,7 +30,7 @@ TextFeedback& BuildTextFeedback(SceneObject& root) {
 EmojiFeedback& BuildEmojiFeedback(SceneObject& root) {
     auto& feedback = AddFeedback<EmojiFeedback>(root, {160, 160});
     feedback.image = AddImage(feedback.content->Object(), "smiley", Fill());
-    feedback.emojiSprites = {{LoadSprite("smiley"), EmojiType::SmilingFace}};
+    feedback.EmojiSprites = {{LoadSprite("smiley"), EmojiType::SmilingFace}};
     return feedback;
 }
 

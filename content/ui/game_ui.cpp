@@ -60,8 +60,8 @@ CurrencyPanelHandler& AddCurrencyCounter(SceneObject& parent) {
     counter.currencyIcon = AddImage(pill, "icons/coin", {{24, 0}, {108, 108}, anchor::kLeft});
     counter.currencyText = AddLabel(pill, "0", {{34, 0}, {164, 76}}, 56);
     const VelmoraSettings* settings = Velmora::GetSettings();
-    if (settings != nullptr && !settings->currencyScriptables.empty()) {
-        counter.currencyScriptable = settings->currencyScriptables.front();
+    if (settings != nullptr && !settings->CurrencyScriptables.empty()) {
+        counter.currencyScriptable = settings->CurrencyScriptables.front();
     }
     return counter;
 }

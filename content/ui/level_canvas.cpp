@@ -23,10 +23,10 @@ StepItemImage& BuildStepDot(SceneObject& root) {
     Place(root, {.size = {48, 48}});
     AddImage(root, "ui/circle", Fill(), palette::kInk);
     auto& dot = root.Add<StepItemImage>();
-    dot.inCompleteColor = palette::kSlate;
-    dot.currentColor = palette::kGold;
-    dot.completeColor = palette::kGreen;
-    dot.colorImage = AddImage(root, "ui/circle", Fill(Vec2(6)), dot.inCompleteColor);
+    dot.InCompleteColor = palette::kSlate;
+    dot.CurrentColor = palette::kGold;
+    dot.CompleteColor = palette::kGreen;
+    dot.colorImage = AddImage(root, "ui/circle", Fill(Vec2(6)), dot.InCompleteColor);
     return dot;
 }
 

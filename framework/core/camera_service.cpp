@@ -22,7 +22,7 @@ void NotifyAtEnd(const Tween& tween, const Tracked& owner, std::function<void()>
 
 void CameraService::Initialize() {
     SetOverlayCamera();
-    SetActiveCamera(gameReadyCamera);
+    SetActiveCamera(GameReadyCamera);
 }
 
 Camera* CameraService::GetMainCamera() {

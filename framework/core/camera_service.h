@@ -33,10 +33,10 @@ public:
     void ShakeCamera(platform::Vec3 strength, float duration = 0.5f, int vibrato = 10, float randomness = 10,
                      platform::Ease ease = platform::Ease::Linear, std::function<void()> isComplete = {});
 
-    platform::Ref<platform::VirtualCamera> gameReadyCamera;
-    platform::Ref<platform::VirtualCamera> gamePlayCamera;
-    platform::Ref<platform::VirtualCamera> gameWonCamera;
-    platform::Ref<platform::VirtualCamera> gameFailCamera;
+    platform::Ref<platform::VirtualCamera> GameReadyCamera;
+    platform::Ref<platform::VirtualCamera> GamePlayCamera;
+    platform::Ref<platform::VirtualCamera> GameWonCamera;
+    platform::Ref<platform::VirtualCamera> GameFailCamera;
 
 private:
     platform::Ref<platform::VirtualCamera> activeVirtualCamera;

@@ -27,7 +27,7 @@ void VelmoraCurrency::SetCurrencyScriptable(const CurrencyScriptable& currencySc
 }
 
 std::string VelmoraCurrency::SaveKeyPrefix() const {
-    return "Velmora.CurrencyService.Currencies." + record->key;
+    return "Velmora.CurrencyService.Currencies." + record->Key;
 }
 
 int VelmoraCurrency::GetCurrency() const {
@@ -49,8 +49,8 @@ void VelmoraCurrency::SetCurrency(int amount, const VelmoraFlowPieceSettings& se
 }
 
 void VelmoraCurrency::SetCurrency(int amount, Vec2 senderPos, const Completion& action) {
-    VelmoraFlowPieceSettings settings = record->defaultVelmoraFlowPieceSettings;
-    settings.senderPos = senderPos;
+    VelmoraFlowPieceSettings settings = record->DefaultVelmoraFlowPieceSettings;
+    settings.SenderPos = senderPos;
     SetCurrency(amount, settings, action);
 }
 
@@ -73,7 +73,7 @@ void VelmoraCurrency::RemoveCurrency(int amount) {
 void CurrencyService::Initialize() {
     const VelmoraSettings* settings = GetSettings();
     if (settings == nullptr) return;
-    for (const CurrencyScriptable* record : settings->currencyScriptables) {
+    for (const CurrencyScriptable* record : settings->CurrencyScriptables) {
         currencies.push_back(std::make_unique<VelmoraCurrency>(*record));
     }
 }
@@ -87,7 +87,7 @@ VelmoraCurrency* CurrencyService::GetCurrency(const CurrencyScriptable& scriptab
 
 VelmoraCurrency* CurrencyService::GetCurrency(const std::string& key) const {
     for (const auto& currency : currencies) {
-        if (currency->GetCurrencyScriptable().key == key) return currency.get();
+        if (currency->GetCurrencyScriptable().Key == key) return currency.get();
     }
     return nullptr;
 }

@@ -19,26 +19,26 @@ class VelmoraFlowPiece;
 
 /// How the pieces of a currency fly into its counter. Lengths are in the UI's world units, times in seconds.
 struct VelmoraFlowPieceSettings {
-    int flowPieceSpawnCount = 0;
-    /// The radius of the burst around `senderPos`.
-    int randomInsideUnitCircle = 0;
+    int FlowPieceSpawnCount = 0;
+    /// The radius of the burst around `SenderPos`.
+    int RandomInsideUnitCircle = 0;
     /// Of the burst, and again of the flight.
-    float flowMoveDuration = 0;
+    float FlowMoveDuration = 0;
     /// How much later each piece moves than the one before.
-    float flowFrequencyDuration = 0;
-    platform::Vec2 senderPos{0};
+    float FlowFrequencyDuration = 0;
+    platform::Vec2 SenderPos{0};
     /// The least and the greatest lift of a piece's curve.
-    platform::Vec2 minMaxCurve{0};
+    platform::Vec2 MinMaxCurve{0};
 
     bool operator==(const VelmoraFlowPieceSettings&) const = default;
 };
 
 /// The record of one currency.
 struct CurrencyScriptable : platform::Record {
-    std::string key;
-    const platform::Sprite* icon = nullptr;
-    platform::Template<VelmoraFlowPiece> velmoraFlowPieceTemplate;
-    VelmoraFlowPieceSettings defaultVelmoraFlowPieceSettings;
+    std::string Key;
+    const platform::Sprite* Icon = nullptr;
+    platform::Template<VelmoraFlowPiece> VelmoraFlowPieceTemplate;
+    VelmoraFlowPieceSettings DefaultVelmoraFlowPieceSettings;
 };
 
 /// A stored amount that tells its counter of each change. It may go below zero, and it never overflows.

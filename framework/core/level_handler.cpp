@@ -49,14 +49,14 @@ void LevelHandlerBase::CompleteLevel(bool isFail) {
 
 const std::vector<const MiniGameBase*>& LevelHandlerBase::MiniGames() const {
     static const std::vector<const MiniGameBase*> kNone;
-    return level != nullptr ? level->miniGames : kNone;
+    return level != nullptr ? level->MiniGames : kNone;
 }
 
 void LevelHandlerBase::FetchMiniGames() {
     currentMiniGameHandlers.clear();
     for (IMiniGameHandler* handler : Object().GetComponentsInChildren<IMiniGameHandler>(Inactive::Include)) {
         for (const MiniGameBase* record : MiniGames()) {
-            if (handler->MiniGameID() == record->miniGameID) {
+            if (handler->MiniGameID() == record->MiniGameID) {
                 currentMiniGameHandlers.emplace_back(handler);
             } else {
                 handler->SetActiveState(false);
@@ -72,12 +72,12 @@ void LevelHandlerBase::InitializeMiniGames() {
         IMiniGameHandler& handler = *currentMiniGameHandlers[i];
         const MiniGameBase& record = *MiniGames()[RecordIndexOf(handler)];
         handler.Initialize(*this, record);
-        handler.SetActiveState(i == 0 || record.isActiveOnInit);
+        handler.SetActiveState(i == 0 || record.IsActiveOnInit);
     }
 }
 
 std::size_t LevelHandlerBase::RecordIndexOf(const IMiniGameHandler& handler) const {
-    return std::ranges::find(MiniGames(), handler.MiniGameID(), &MiniGameBase::miniGameID) - MiniGames().begin();
+    return std::ranges::find(MiniGames(), handler.MiniGameID(), &MiniGameBase::MiniGameID) - MiniGames().begin();
 }
 
 void LevelHandlerBase::StartNextMiniGame() {
@@ -99,7 +99,7 @@ void LevelHandlerBase::HandleOnMiniGameComplete(IMiniGameHandler& handler, bool 
     handler.OnMiniGameComplete.Remove(this, &LevelHandlerBase::HandleOnMiniGameComplete);
     OnMiniGameComplete.Raise(miniGameIndex, handler, isFail);
     ++miniGameIndex;
-    handler.SetActiveState(handler.MiniGame()->isActiveOnComplete);
+    handler.SetActiveState(handler.MiniGame()->IsActiveOnComplete);
     if (isFail || miniGameIndex >= std::ssize(MiniGames())) {
         CompleteLevel(isFail);
     } else {

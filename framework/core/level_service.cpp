@@ -41,7 +41,7 @@ Levels OrderOfRound(const Levels& repeatable, std::uint64_t round) {
 /// First every level in the set's order, then round after round of those that repeat.
 LevelBase* ChooseLevel(const Levels& levels, std::size_t number) {
     Levels repeatable;
-    std::ranges::copy_if(levels, std::back_inserter(repeatable), &LevelBase::canRepeat);
+    std::ranges::copy_if(levels, std::back_inserter(repeatable), &LevelBase::CanRepeat);
     if (repeatable.empty() || number < levels.size()) return levels[number % levels.size()];
 
     const std::size_t repeat = number - levels.size();
@@ -74,16 +74,16 @@ const LevelSet* LevelService::CurrentLevelSet() {
 }
 
 const LevelSet* LevelService::GetCurrentLevelSet() const {
-    if (levelSet != nullptr && !levelSet->levels.empty()) return levelSet;
-    LogWarning(levelSet == nullptr ? "Level setup instance is null!" : "Level set is empty!");
+    if (LevelSet != nullptr && !LevelSet->Levels.empty()) return LevelSet;
+    LogWarning(LevelSet == nullptr ? "Level setup instance is null!" : "Level set is empty!");
     return nullptr;
 }
 
 void LevelService::SetCurrentLevel() {
-    const LevelSet* set = CurrentLevelSet();
+    const auto* set = CurrentLevelSet();
     if (set == nullptr) return LogWarning("Level set is null!");
-    if (set->levels.empty()) return LogWarning("There are no levels!");
-    CurrentLevel = ChooseLevel(set->levels, GetCurrentLevelNumber());
+    if (set->Levels.empty()) return LogWarning("There are no levels!");
+    CurrentLevel = ChooseLevel(set->Levels, GetCurrentLevelNumber());
 }
 
 void LevelService::LoadLevel(LevelBase* level) {

@@ -20,9 +20,9 @@ public:
     void SetCurrentLevelNumber(int number);
 
     /// `GetCurrentLevelSet`'s answer, kept once there is one.
-    const LevelSet* CurrentLevelSet();
-    /// Null, with a warning, when `levelSet` is missing or empty.
-    const LevelSet* GetCurrentLevelSet() const;
+    const VelmoraGames::LevelSet* CurrentLevelSet();
+    /// Null, with a warning, when `LevelSet` is missing or empty.
+    const VelmoraGames::LevelSet* GetCurrentLevelSet() const;
 
     /// Chooses `CurrentLevel` by the level number, without loading it.
     void SetCurrentLevel();
@@ -33,7 +33,7 @@ public:
     /// Initializes the handler with the current level and releases the loading overlay.
     void RegisterLevelHandler(ILevelHandler* levelHandler);
 
-    const LevelSet* levelSet = nullptr;
+    const VelmoraGames::LevelSet* LevelSet = nullptr;
 
     LevelBase* CurrentLevel = nullptr;
     platform::Ref<ILevelHandler> CurrentLevelHandler;
@@ -43,7 +43,7 @@ public:
 private:
     void HandleOnLevelComplete(int levelNumber, ILevelHandler& levelHandler, bool isFail);
 
-    const LevelSet* currentLevelSet = nullptr;
+    const VelmoraGames::LevelSet* currentLevelSet = nullptr;
     CachedService<SceneService> sceneService;
     CachedService<GameService> gameService;
 };

@@ -10,7 +10,7 @@ void LevelBase::Init(ILevelHandler& levelHandler) {
 }
 
 void SceneLevel::LoadLevel() {
-    Velmora::GetService<SceneService>()->LoadScene(scene.ScenePath, SceneService::kLevelSlot);
+    Velmora::GetService<SceneService>()->LoadScene(Scene.ScenePath, SceneService::kLevelSlot);
 }
 
 void SceneLevel::UnloadLevel() {
@@ -21,7 +21,7 @@ void SceneLevel::UnloadLevel() {
 void TemplateLevel::LoadLevel() {
     platform::Placement placement;
     placement.parent = &Velmora::GetService<LevelService>()->Object();
-    spawnedLevelObject = levelTemplate.InstantiateObject(placement);
+    spawnedLevelObject = Template.InstantiateObject(placement);
 }
 
 void TemplateLevel::UnloadLevel() {

@@ -15,17 +15,17 @@ struct MiniGameBase;
 /// The record of one level.
 class LevelBase : public platform::Record {
 public:
-    virtual const std::string& DynamicID() const { return id; }
+    virtual const std::string& DynamicID() const { return ID; }
     virtual void LoadLevel() = 0;
     virtual void UnloadLevel() = 0;
     void Init(ILevelHandler& levelHandler);
 
-    std::string id;
+    std::string ID;
     /// Whether the level comes again once the whole set has been played.
-    bool canRepeat = false;
-    std::string headerText;
+    bool CanRepeat = false;
+    std::string HeaderText;
     /// In playing order.
-    std::vector<const MiniGameBase*> miniGames;
+    std::vector<const MiniGameBase*> MiniGames;
 
     /// The handler that runs this level, from its registration on.
     platform::Ref<ILevelHandler> LevelHandler;
@@ -37,7 +37,7 @@ public:
     void LoadLevel() override;
     void UnloadLevel() override;
 
-    SceneReference scene;
+    SceneReference Scene;
 };
 
 /// A level that is made from a template, under the level service's object.
@@ -47,7 +47,7 @@ public:
     void UnloadLevel() override;
     platform::SceneObject* SpawnedLevelObject() const { return spawnedLevelObject; }
 
-    platform::ObjectTemplate levelTemplate;
+    platform::ObjectTemplate Template;
 
 private:
     platform::Ref<platform::SceneObject> spawnedLevelObject;
@@ -55,7 +55,7 @@ private:
 
 /// The levels, in the order in which they are first played.
 struct LevelSet : platform::Record {
-    std::vector<LevelBase*> levels;
+    std::vector<LevelBase*> Levels;
 };
 
 }  // namespace VelmoraGames

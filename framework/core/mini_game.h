@@ -16,11 +16,11 @@ class ILevelHandler;
 /// The record of one step of a level.
 struct MiniGameBase : platform::Record {
     /// Pairs the record with the handler of the same id.
-    std::string miniGameID;
+    std::string MiniGameID;
     /// Whether the handler's object is active before its turn, and after it.
-    bool isActiveOnInit = false;
-    bool isActiveOnComplete = false;
-    std::string headerText;
+    bool IsActiveOnInit = false;
+    bool IsActiveOnComplete = false;
+    std::string HeaderText;
 };
 
 struct DefaultMiniGame final : MiniGameBase {};

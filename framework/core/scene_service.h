@@ -17,10 +17,10 @@ public:
 
     void Initialize() override;
 
-    const SceneReference& MainScene() const { return GetSettings()->mainScene; }
-    const SceneReference& InitialScene() const { return GetSettings()->initialScene; }
-    const SceneReference& GameScene() const { return GetSettings()->gameScene; }
-    const SceneReference& MetaScene() const { return GetSettings()->metaScene; }
+    const SceneReference& MainScene() const { return GetSettings()->MainScene; }
+    const SceneReference& InitialScene() const { return GetSettings()->InitialScene; }
+    const SceneReference& GameScene() const { return GetSettings()->GameScene; }
+    const SceneReference& MetaScene() const { return GetSettings()->MetaScene; }
 
     void LoadInitialScene();
     /// Empties that slot and every later one, then loads a scene, given by name or path. A request for a scene whose

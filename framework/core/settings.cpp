@@ -11,7 +11,7 @@ std::string SceneReference::SceneName() const {
 }
 
 float GameSettings::GetGoldToBeEarned(int currentLevelIndex) const {
-    return GetCalculationValue(calculationType, adCurrencyBaseValue, adCurrencyMultiplierValue, currentLevelIndex);
+    return GetCalculationValue(calculationType, AdCurrencyBaseValue, AdCurrencyMultiplierValue, currentLevelIndex);
 }
 
 float GameSettings::GetCalculationValue(CalculationType calculationType, float baseValue, float multiplier,

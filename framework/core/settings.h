@@ -28,14 +28,14 @@ struct SceneReference {
 struct VelmoraSettings : platform::Record {
     static constexpr const char* kName = "VelmoraSettings";
 
-    const platform::Sprite* loadingSprite = nullptr;
-    platform::Color loadingColor = platform::kWhite;
-    SceneReference mainScene;
-    SceneReference initialScene;
-    SceneReference gameScene;
-    SceneReference metaScene;
+    const platform::Sprite* LoadingSprite = nullptr;
+    platform::Color LoadingColor = platform::kWhite;
+    SceneReference MainScene;
+    SceneReference InitialScene;
+    SceneReference GameScene;
+    SceneReference MetaScene;
     /// The first is the player's money.
-    std::vector<const CurrencyScriptable*> currencyScriptables;
+    std::vector<const CurrencyScriptable*> CurrencyScriptables;
 };
 
 enum class CalculationType { Linear, Exponential };
@@ -48,8 +48,8 @@ struct GameSettings : platform::Record {
     static float GetCalculationValue(CalculationType calculationType, float baseValue, float multiplier,
                                      int currentLevelIndex);
 
-    float adCurrencyBaseValue = 0;
-    float adCurrencyMultiplierValue = 0;
+    float AdCurrencyBaseValue = 0;
+    float AdCurrencyMultiplierValue = 0;
     CalculationType calculationType = CalculationType::Linear;
 };
 

@@ -18,12 +18,12 @@ void HapticService::StopConstantHaptic() {
 }
 
 void HapticService::PlaySpecialHaptic(const std::string& key) {
-    const auto clip = std::ranges::find(hapticClips.rbegin(), hapticClips.rend(), key, &HapticClip::name);
-    if (clip != hapticClips.rend()) Haptics().PlayClip(*clip);
+    const auto clip = std::ranges::find(HapticClips.rbegin(), HapticClips.rend(), key, &HapticClip::name);
+    if (clip != HapticClips.rend()) Haptics().PlayClip(*clip);
 }
 
 void HapticService::PlaySpecialHaptic(int index) {
-    if (index >= 0 && index < std::ssize(hapticClips)) Haptics().PlayClip(hapticClips[index]);
+    if (index >= 0 && index < std::ssize(HapticClips)) Haptics().PlayClip(HapticClips[index]);
 }
 
 void HapticService::HapticEnabled(bool isEnabled) {

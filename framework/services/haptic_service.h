@@ -22,7 +22,7 @@ public:
     /// Lasts for the run; it is not stored.
     void HapticEnabled(bool isEnabled);
 
-    std::vector<platform::HapticClip> hapticClips;
+    std::vector<platform::HapticClip> HapticClips;
 };
 
 }  // namespace VelmoraGames

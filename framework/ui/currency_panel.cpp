@@ -98,7 +98,7 @@ void CurrencyPanelHandler::OnCurrencyUpdateVelmoraFlow(int, VelmoraFlowPieceSett
 Routine CurrencyPanelHandler::SpawnVelmoraFlow(VelmoraFlowPieceSettings settings, Vec2 targetPos,
                                                std::function<void()> isComplete) {
     const std::vector<Ref<VelmoraFlowPiece>> pieces = Burst(settings);
-    co_await Seconds(settings.flowMoveDuration + settings.flowFrequencyDuration * static_cast<float>(pieces.size()));
+    co_await Seconds(settings.FlowMoveDuration + settings.FlowFrequencyDuration * static_cast<float>(pieces.size()));
     Fly(pieces, settings, targetPos, std::move(isComplete));
 }
 
@@ -112,7 +112,7 @@ void CurrencyPanelHandler::Initialize() {
 
 void CurrencyPanelHandler::PreAppear() {
     if (!velmoraCurrency) return;
-    if (currencyIcon && currencyScriptable->icon != nullptr) currencyIcon->sprite = currencyScriptable->icon;
+    if (currencyIcon && currencyScriptable->Icon != nullptr) currencyIcon->sprite = currencyScriptable->Icon;
     velmoraCurrency->OnCurrencyUpdateVelmoraFlow.AddOnce(this, &CurrencyPanelHandler::OnCurrencyUpdateVelmoraFlow);
     velmoraCurrency->OnCurrencyUpdate.AddOnce(this, &CurrencyPanelHandler::OnCurrencyUpdate);
     SetCurrencyText(velmoraCurrency->GetCurrency());
@@ -135,14 +135,14 @@ void CurrencyPanelHandler::StopListening() {
 
 std::vector<Ref<VelmoraFlowPiece>> CurrencyPanelHandler::Burst(const VelmoraFlowPieceSettings& settings) {
     std::vector<Ref<VelmoraFlowPiece>> pieces;
-    if (currencyScriptable == nullptr || !currencyScriptable->velmoraFlowPieceTemplate) return pieces;
-    for (int i = 0; i < settings.flowPieceSpawnCount; ++i) {
-        VelmoraFlowPiece& piece = Pool().Take(currencyScriptable->velmoraFlowPieceTemplate,
-                                              {.position = Vec3(settings.senderPos, 0), .parent = rootRect});
+    if (currencyScriptable == nullptr || !currencyScriptable->VelmoraFlowPieceTemplate) return pieces;
+    for (int i = 0; i < settings.FlowPieceSpawnCount; ++i) {
+        VelmoraFlowPiece& piece = Pool().Take(currencyScriptable->VelmoraFlowPieceTemplate,
+                                              {.position = Vec3(settings.SenderPos, 0), .parent = rootRect});
         piece.Object().SetLocalScale(0);
-        const Vec2 offset = LookRandom().InsideUnitCircle() * static_cast<float>(settings.randomInsideUnitCircle);
-        piece.Move(Vec3(settings.senderPos + offset, 0), settings.flowMoveDuration,
-                   settings.flowFrequencyDuration * static_cast<float>(i));
+        const Vec2 offset = LookRandom().InsideUnitCircle() * static_cast<float>(settings.RandomInsideUnitCircle);
+        piece.Move(Vec3(settings.SenderPos + offset, 0), settings.FlowMoveDuration,
+                   settings.FlowFrequencyDuration * static_cast<float>(i));
         pieces.emplace_back(piece);
     }
     return pieces;
@@ -160,9 +160,9 @@ void CurrencyPanelHandler::Fly(const std::vector<Ref<VelmoraFlowPiece>>& pieces,
     };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!pieces[i]) continue;
-        const float lift = LookRandom().Range(settings.minMaxCurve.x, settings.minMaxCurve.y);
-        pieces[i]->CurveMove(Vec3(targetPos, 0), settings.flowMoveDuration,
-                             settings.flowFrequencyDuration * static_cast<float>(i), lift, Ease::OutSine, true, arrive);
+        const float lift = LookRandom().Range(settings.MinMaxCurve.x, settings.MinMaxCurve.y);
+        pieces[i]->CurveMove(Vec3(targetPos, 0), settings.FlowMoveDuration,
+                             settings.FlowFrequencyDuration * static_cast<float>(i), lift, Ease::OutSine, true, arrive);
     }
 }
 

@@ -20,20 +20,20 @@ constexpr int kShortcutKey = 'a';
 constexpr int kShortcutAmount = 100;
 constexpr float kCountUpTime = 1;
 const Vec2 kSenderPosition{540, 960};
-const VelmoraFlowPieceSettings kCustomFlow{.flowPieceSpawnCount = 20,
-                                           .randomInsideUnitCircle = 300,
-                                           .flowMoveDuration = 0.3f,
-                                           .flowFrequencyDuration = 0.03f,
-                                           .senderPos = {700, 700},
-                                           .minMaxCurve = {-800, 800}};
+const VelmoraFlowPieceSettings kCustomFlow{.FlowPieceSpawnCount = 20,
+                                           .RandomInsideUnitCircle = 300,
+                                           .FlowMoveDuration = 0.3f,
+                                           .FlowFrequencyDuration = 0.03f,
+                                           .SenderPos = {700, 700},
+                                           .MinMaxCurve = {-800, 800}};
 
 template <class T>
 T* CreateOverlay() {
     const auto* tutorials = Velmora::GetService<TutorialService>();
     T* overlay = tutorials != nullptr ? tutorials->Create<T>() : nullptr;
     if (overlay == nullptr) return nullptr;
-    overlay->text = kCaption;
-    overlay->scale = kHandScale;
+    overlay->Text = kCaption;
+    overlay->Scale = kHandScale;
     return overlay;
 }
 
@@ -69,32 +69,32 @@ void ExampleService::ShowSlideTutorial() {
     if (!slideHandTutorial) return;
     slideHandTutorial->SetAppearPosition({-200, 0});
     slideHandTutorial->To = {200, 0};
-    slideHandTutorial->rotation = kHandTilt;
-    slideHandTutorial->delayBetweenLoops = 0.2f;
-    slideHandTutorial->repeatType = RepeatType::Restart;
+    slideHandTutorial->Rotation = kHandTilt;
+    slideHandTutorial->DelayBetweenLoops = 0.2f;
+    slideHandTutorial->RepeatType = RepeatType::Restart;
     slideHandTutorial->Appear();
 }
 
 void ExampleService::ShowTapAndHoldHandTutorial() {
     tapAndHoldHandTutorial = CreateOverlay<TapAndHoldHandTutorial>();
     if (!tapAndHoldHandTutorial) return;
-    tapAndHoldHandTutorial->repeatType = RepeatType::Restart;
+    tapAndHoldHandTutorial->RepeatType = RepeatType::Restart;
     tapAndHoldHandTutorial->Appear();
 }
 
 void ExampleService::ShowTapTutorial() {
     tapHandTutorial = CreateOverlay<TapHandTutorial>();
     if (!tapHandTutorial) return;
-    tapHandTutorial->appearPositions = {{400, 400}, {400, -400}, {-400, -400}, {-400, 400}};
-    tapHandTutorial->repeatType = RepeatType::Restart;
-    tapHandTutorial->rotation = kHandTilt;
+    tapHandTutorial->AppearPositions = {{400, 400}, {400, -400}, {-400, -400}, {-400, 400}};
+    tapHandTutorial->RepeatType = RepeatType::Restart;
+    tapHandTutorial->Rotation = kHandTilt;
     tapHandTutorial->Appear();
 }
 
 void ExampleService::ShowEightSlideTutorial() {
     eightSlideHandTutorial = CreateOverlay<EightSlideHandTutorial>();
     if (!eightSlideHandTutorial) return;
-    eightSlideHandTutorial->rotation = kHandTilt;
+    eightSlideHandTutorial->Rotation = kHandTilt;
     eightSlideHandTutorial->Appear();
 }
 

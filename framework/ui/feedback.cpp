@@ -59,8 +59,8 @@ void EmojiFeedback::SetDefaults() {
 
 void EmojiFeedback::PreAppear() {
     BaseFeedback::PreAppear();
-    const auto found = std::ranges::find(emojiSprites, emojiType, &EmojiDetail::type);
-    if (image) image->sprite = found != emojiSprites.end() ? found->emojiSprite : nullptr;
+    const auto found = std::ranges::find(EmojiSprites, emojiType, &EmojiDetail::type);
+    if (image) image->sprite = found != EmojiSprites.end() ? found->emojiSprite : nullptr;
 }
 
 }  // namespace VelmoraGames

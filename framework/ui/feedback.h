@@ -51,7 +51,7 @@ struct EmojiDetail {
 class EmojiFeedback final : public BaseFeedback {
 public:
     platform::Ref<platform::Image> image;
-    std::vector<EmojiDetail> emojiSprites;
+    std::vector<EmojiDetail> EmojiSprites;
 
     void SetEmoji(EmojiType type) { emojiType = type; }
     void SetDefaults() override;

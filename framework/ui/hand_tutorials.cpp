@@ -26,35 +26,35 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 int BaseHandTutorial::CurrentPositionIndex() {
-    if (!appearPositions.empty()) currentPositionIndex = (currentPositionIndex + 1) % std::ssize(appearPositions);
+    if (!AppearPositions.empty()) currentPositionIndex = (currentPositionIndex + 1) % std::ssize(AppearPositions);
     return currentPositionIndex;
 }
 
 Vec2 BaseHandTutorial::GetAppearPosition() {
-    return appearInOrder && !appearPositions.empty() ? appearPositions[CurrentPositionIndex()] : RandomPosition();
+    return AppearInOrder && !AppearPositions.empty() ? AppearPositions[CurrentPositionIndex()] : RandomPosition();
 }
 
 void BaseHandTutorial::SetText(const std::string& targetText, bool withAnimation) {
-    text = targetText;
-    if (textMesh) textMesh->text = text;
+    Text = targetText;
+    if (textMesh) textMesh->text = Text;
     if (!textArea) return;
     SceneObject& area = textArea->Object();
-    area.SetActive(!IsBlank(text));
+    area.SetActive(!IsBlank(Text));
     if (withAnimation) tween::PunchScale(area, area.LocalScale() * kCaptionPunch, kCaptionPunchTime);
-    if (auto* rect = area.GetComponent<UIRect>()) rect->SetAnchoredPosition(textOffset);
+    if (auto* rect = area.GetComponent<UIRect>()) rect->SetAnchoredPosition(TextOffset);
 }
 
 void BaseHandTutorial::SetDefaults() {
-    repeatType = RepeatType::PingPong;
-    duration = 1;
-    scale = 1;
-    rotation = 0;
-    delayBetweenLoops = 0.15f;
-    text.clear();
-    ease = Ease::InOutSine;
-    textOffset = {0, -100};
+    RepeatType = RepeatType::PingPong;
+    Duration = 1;
+    Scale = 1;
+    Rotation = 0;
+    DelayBetweenLoops = 0.15f;
+    Text.clear();
+    Ease = Ease::InOutSine;
+    TextOffset = {0, -100};
     SetAppearPosition(Vec2(0));
-    appearInOrder = true;
+    AppearInOrder = true;
     UpdateImage();
 }
 
@@ -70,8 +70,8 @@ void BaseHandTutorial::Initialize() {
 
 void BaseHandTutorial::PreAppear() {
     Object().SetLocalScale(1);
-    if (handContainer) handContainer->Object().SetLocalScale(scale);
-    if (handImage) handImage->Object().SetRotation(Euler({0, 0, rotation}));
+    if (handContainer) handContainer->Object().SetLocalScale(Scale);
+    if (handImage) handImage->Object().SetRotation(Euler({0, 0, Rotation}));
     GetUIRect()->SetAnchoredPosition(GetAppearPosition());
     tween::Stop(*GetOpacityGroup());
     tween::Fade(*GetOpacityGroup(), 1, kFadeTime).OnComplete(this, [this] { PlayHandAnimation(true); });
@@ -90,7 +90,7 @@ void BaseHandTutorial::PreDisappear() {
 bool BaseHandTutorial::ResetHand() {
     if (!handContainer || !handImage) return false;
     tween::Stop(*handContainer);
-    handContainer->Object().SetLocalScale(scale);
+    handContainer->Object().SetLocalScale(Scale);
     return true;
 }
 
@@ -99,70 +99,70 @@ Tween BaseHandTutorial::NewCycle() const {
 }
 
 void BaseHandTutorial::PlayPressCycle(bool isFirst, Vec2 position, std::initializer_list<Tween> press) {
-    const bool fades = repeatType == RepeatType::Restart;
+    const bool fades = RepeatType == RepeatType::Restart;
     const Tween cycle = NewCycle();
-    if (!isFirst) cycle.Append(tween::AnchorMove(*GetUIRect(), position, duration));
+    if (!isFirst) cycle.Append(tween::AnchorMove(*GetUIRect(), position, Duration));
     if (fades) cycle.Append(tween::Fade(*GetOpacityGroup(), 1, kFadeTime));
     for (const Tween& step : press) cycle.Append(step);
     if (fades) cycle.Append(tween::Fade(*GetOpacityGroup(), 0, kFadeTime));
-    cycle.AppendInterval(delayBetweenLoops).OnComplete(this, [this] { PlayHandAnimation(false); });
+    cycle.AppendInterval(DelayBetweenLoops).OnComplete(this, [this] { PlayHandAnimation(false); });
 }
 
 Vec2 BaseHandTutorial::RandomPosition() const {
-    return appearPositions.empty() ? Vec2(0) : VelmoraExtensions::GetRandom(appearPositions);
+    return AppearPositions.empty() ? Vec2(0) : VelmoraExtensions::GetRandom(AppearPositions);
 }
 
 void BaseHandTutorial::ShowCaption() {
     if (!textArea) return;
-    if (IsBlank(text)) {
+    if (IsBlank(Text)) {
         textArea->Object().SetActive(false);
     } else {
-        SetText(text);
+        SetText(Text);
     }
 }
 
 void TapHandTutorial::SetDefaults() {
     BaseHandTutorial::SetDefaults();
-    duration = 0.3f;
-    delayBetweenLoops = 0.3f;
+    Duration = 0.3f;
+    DelayBetweenLoops = 0.3f;
 }
 
 void TapHandTutorial::PlayHandAnimation(bool isFirst) {
     if (!ResetHand()) return;
-    if (repeatType == RepeatType::PingPong) GetOpacityGroup()->alpha = 1;
+    if (RepeatType == RepeatType::PingPong) GetOpacityGroup()->alpha = 1;
     SceneObject& container = handContainer->Object();
     PlayPressCycle(isFirst, GetAppearPosition(),
-                   {tween::Scale(container, kPressedScale * scale, duration).SetEase(ease),
-                    tween::Scale(container, scale, duration).SetEase(ease)});
+                   {tween::Scale(container, kPressedScale * Scale, Duration).SetEase(Ease),
+                    tween::Scale(container, Scale, Duration).SetEase(Ease)});
 }
 
 void TapAndHoldHandTutorial::SetDefaults() {
     BaseHandTutorial::SetDefaults();
-    duration = 0.5f;
-    delayBetweenLoops = 0.5f;
-    textOffset = {0, -140};
+    Duration = 0.5f;
+    DelayBetweenLoops = 0.5f;
+    TextOffset = {0, -140};
 }
 
 void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst) {
     if (!ResetHand()) return;
     SceneObject& hand = handImage->Object();
     PlayPressCycle(isFirst, RandomPosition(),
-                   {tween::Scale(hand, kPressedScale * scale, kPressTime),
-                    tween::ShakeRotation(hand, duration, kHoldWobble), tween::Scale(hand, scale, kPressTime)});
+                   {tween::Scale(hand, kPressedScale * Scale, kPressTime),
+                    tween::ShakeRotation(hand, Duration, kHoldWobble), tween::Scale(hand, Scale, kPressTime)});
 }
 
 void SlideHandTutorial::SetDefaults() {
     BaseHandTutorial::SetDefaults();
-    duration = 0.5f;
-    delayBetweenLoops = 0;
+    Duration = 0.5f;
+    DelayBetweenLoops = 0;
     To = {200, 0};
     HasTapAnimation = true;
 }
 
 void SlideHandTutorial::PlayHandAnimation(bool) {
     if (!ResetHand()) return;
-    const Tween slide = tween::AnchorMove(*handContainer, To - GetUIRect()->AnchoredPosition(), duration).SetEase(ease);
-    if (repeatType == RepeatType::PingPong) {
+    const Tween slide = tween::AnchorMove(*handContainer, To - GetUIRect()->AnchoredPosition(), Duration).SetEase(Ease);
+    if (RepeatType == RepeatType::PingPong) {
         PlayBackAndForth(slide);
     } else {
         PlayOneWay(slide);
@@ -173,27 +173,27 @@ void SlideHandTutorial::PlayBackAndForth(const Tween& slide) {
     SceneObject& container = handContainer->Object();
     handImage->color.a = 1;
     const Tween cycle = NewCycle();
-    if (HasTapAnimation) cycle.Append(tween::Scale(container, kPressedScale * scale, kPressTime).SetEase(ease));
+    if (HasTapAnimation) cycle.Append(tween::Scale(container, kPressedScale * Scale, kPressTime).SetEase(Ease));
     cycle.Append(slide);
-    if (HasTapAnimation) cycle.Append(tween::Scale(container, scale, kPressTime).SetEase(ease));
-    cycle.AppendInterval(delayBetweenLoops).SetLoops(kLoopForever, LoopType::Yoyo);
+    if (HasTapAnimation) cycle.Append(tween::Scale(container, Scale, kPressTime).SetEase(Ease));
+    cycle.AppendInterval(DelayBetweenLoops).SetLoops(kLoopForever, LoopType::Yoyo);
 }
 
 void SlideHandTutorial::PlayOneWay(const Tween& slide) {
     SceneObject& container = handContainer->Object();
     const Tween cycle =
-        NewCycle().Append(tween::Scale(container, scale, 0)).Append(tween::Fade(*handImage, 1, kFadeTime));
-    if (textArea) cycle.Join(tween::Scale(textArea->Object(), 1, kFadeTime).SetEase(ease));
-    if (HasTapAnimation) cycle.Append(tween::Scale(container, kPressedScale * scale, kPressTime));
+        NewCycle().Append(tween::Scale(container, Scale, 0)).Append(tween::Fade(*handImage, 1, kFadeTime));
+    if (textArea) cycle.Join(tween::Scale(textArea->Object(), 1, kFadeTime).SetEase(Ease));
+    if (HasTapAnimation) cycle.Append(tween::Scale(container, kPressedScale * Scale, kPressTime));
     cycle.Append(slide).Append(tween::Fade(*handImage, 0, kFadeTime).SetDelay(kSlideEndPause));
     if (textArea) cycle.Join(tween::Scale(textArea->Object(), 0, 0));
-    cycle.AppendInterval(delayBetweenLoops).SetLoops(kLoopForever, LoopType::Restart);
+    cycle.AppendInterval(DelayBetweenLoops).SetLoops(kLoopForever, LoopType::Restart);
 }
 
 void EightSlideHandTutorial::SetDefaults() {
     BaseHandTutorial::SetDefaults();
-    duration = 1.5f;
-    delayBetweenLoops = 0.5f;
+    Duration = 1.5f;
+    DelayBetweenLoops = 0.5f;
 }
 
 void EightSlideHandTutorial::PlayHandAnimation(bool) {
@@ -201,16 +201,16 @@ void EightSlideHandTutorial::PlayHandAnimation(bool) {
     handImage->color.a = 1;
     GetUIRect()->SetAnchoredPosition(GetAppearPosition());
     auto* animator = GetComponentInChildren<Animator>();
-    if (animator != nullptr && duration > 0) animator->speed = 1 / duration;
+    if (animator != nullptr && Duration > 0) animator->speed = 1 / Duration;
 }
 
 void HeaderTextTutorial::SetDefaults() {
-    duration = 0.15f;
-    scale = 1;
-    rotation = 0;
-    text.clear();
-    ease = Ease::OutBack;
-    textOffset = Vec2(0);
+    Duration = 0.15f;
+    Scale = 1;
+    Rotation = 0;
+    Text.clear();
+    Ease = Ease::OutBack;
+    TextOffset = Vec2(0);
     SetAppearPosition(Vec2(0));
 }
 
@@ -227,18 +227,18 @@ void HeaderTextTutorial::Reposition() {
 }
 
 void HeaderTextTutorial::PreAppear() {
-    if (textArea) textArea->Object().SetRotation(Euler({0, 0, rotation}));
+    if (textArea) textArea->Object().SetRotation(Euler({0, 0, Rotation}));
     GetUIRect()->SetAnchoredPosition(GetAppearPosition());
     tween::Stop(Object());
     Object().SetLocalScale(0);
-    tween::Scale(Object(), scale, duration).SetEase(ease);
-    if (textArea && IsBlank(text)) LogInfo("Text is null!");
+    tween::Scale(Object(), Scale, Duration).SetEase(Ease);
+    if (textArea && IsBlank(Text)) LogInfo("Text is null!");
     ShowCaption();
 }
 
 void HeaderTextTutorial::PreDisappear() {
     tween::Stop(Object());
-    tween::Scale(Object(), 0, duration).SetEase(Ease::InBack).OnComplete(this, [this] {
+    tween::Scale(Object(), 0, Duration).SetEase(Ease::InBack).OnComplete(this, [this] {
         SetDefaults();
         Object().Destroy();
     });

@@ -21,23 +21,23 @@ public:
     platform::Ref<platform::Image> textArea;
     platform::Ref<platform::Text> textMesh;
 
-    float duration = 0;  ///< Of one cycle's main motion.
-    float scale = 0;
-    float rotation = 0;
-    float delayBetweenLoops = 0;
-    std::string text;            ///< Blank for no caption.
-    bool appearInOrder = false;  ///< Otherwise the positions are read at random.
-    RepeatType repeatType = RepeatType::PingPong;
-    platform::Vec2 textOffset{0};
-    platform::Ease ease = platform::Ease::Linear;
-    std::vector<platform::Vec2> appearPositions;
+    float Duration = 0;  ///< Of one cycle's main motion.
+    float Scale = 0;
+    float Rotation = 0;
+    float DelayBetweenLoops = 0;
+    std::string Text;            ///< Blank for no caption.
+    bool AppearInOrder = false;  ///< Otherwise the positions are read at random.
+    VelmoraGames::RepeatType RepeatType = RepeatType::PingPong;
+    platform::Vec2 TextOffset{0};
+    platform::Ease Ease = platform::Ease::Linear;
+    std::vector<platform::Vec2> AppearPositions;
 
     /// Reading advances the cursor first, so a list is read from its second position on.
     int CurrentPositionIndex();
     /// The next of the positions.
     platform::Vec2 GetAppearPosition();
     /// Replaces the positions by this one.
-    void SetAppearPosition(platform::Vec2 position) { appearPositions = {position}; }
+    void SetAppearPosition(platform::Vec2 position) { AppearPositions = {position}; }
 
     virtual void SetText(const std::string& targetText, bool withAnimation = false);
     virtual void SetDefaults();

@@ -37,7 +37,7 @@ void LevelCanvasHandler::TryShowHeaderText(const std::string& headerText) {
     headerTextTutorial = tutorials != nullptr ? tutorials->Create<HeaderTextTutorial>() : nullptr;
     if (!headerTextTutorial) return;
     if (headerTextTutorialPosition) headerTextTutorial->SetAppearPosition(headerTextTutorialPosition->GetPosition());
-    headerTextTutorial->text = headerText;
+    headerTextTutorial->Text = headerText;
     headerTextTutorial->Appear();
 }
 
@@ -75,12 +75,12 @@ void LevelCanvasHandler::OnGameStateChanged(GameState gameState) {
 }
 
 void LevelCanvasHandler::OnLevelStart(int, ILevelHandler& levelHandler) {
-    if (const LevelBase* level = levelHandler.Level()) TryShowHeaderText(level->headerText);
+    if (const LevelBase* level = levelHandler.Level()) TryShowHeaderText(level->HeaderText);
 }
 
 void LevelCanvasHandler::OnMiniGameStart(int, IMiniGameHandler& miniGameHandler) {
     TryHideHeaderText();
-    if (const MiniGameBase* miniGame = miniGameHandler.MiniGame()) TryShowHeaderText(miniGame->headerText);
+    if (const MiniGameBase* miniGame = miniGameHandler.MiniGame()) TryShowHeaderText(miniGame->HeaderText);
 }
 
 }  // namespace VelmoraGames

@@ -29,15 +29,15 @@ void LevelIndicatorHandler::AtFirstFrame() {
 
 void StepItemImage::SetState(StepState stepState) {
     switch (stepState) {
-        case StepState::InComplete: SetColor(inCompleteColor, kStepChangeTime); break;
+        case StepState::InComplete: SetColor(InCompleteColor, kStepChangeTime); break;
         case StepState::Playing:
-            SetColor(currentColor, kStepChangeTime);
+            SetColor(CurrentColor, kStepChangeTime);
             // A punch that began during another would come to rest at the wrong size.
             if (!punch.IsActive()) {
                 punch = tween::PunchScale(Object(), Vec3(kStepPunch), kStepChangeTime).SetEase(Ease::InOutSine);
             }
             break;
-        case StepState::Complete: SetColor(completeColor, kStepChangeTime); break;
+        case StepState::Complete: SetColor(CompleteColor, kStepChangeTime); break;
     }
     CurrentState = stepState;
 }
@@ -68,7 +68,7 @@ void StepPanel::SetStepImages(int currentStepIndex) {
 }
 
 void StepPanel::Initialize() {
-    if (const LevelBase* level = CurrentLevel()) CreateStepImages(static_cast<int>(level->miniGames.size()));
+    if (const LevelBase* level = CurrentLevel()) CreateStepImages(static_cast<int>(level->MiniGames.size()));
 }
 
 void StepPanel::PreAppear() {

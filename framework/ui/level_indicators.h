@@ -28,9 +28,9 @@ enum class StepState { InComplete, Playing, Complete };
 class StepItemImage : public platform::Component {
 public:
     platform::Ref<platform::Image> colorImage;
-    platform::Color inCompleteColor{0};
-    platform::Color currentColor{0};
-    platform::Color completeColor{0};
+    platform::Color InCompleteColor{0};
+    platform::Color CurrentColor{0};
+    platform::Color CompleteColor{0};
     StepState CurrentState = StepState::InComplete;
 
     /// Glides to the state's colour; the dot that is being played also gives a punch.

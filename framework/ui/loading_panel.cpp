@@ -8,10 +8,10 @@ namespace VelmoraGames {
 void LoadingPanel::WhenEnabled() {
     const VelmoraSettings* settings = Velmora::GetSettings();
     if (settings == nullptr) return;
-    if (loadingImage) loadingImage->sprite = settings->loadingSprite;
+    if (loadingImage) loadingImage->sprite = settings->LoadingSprite;
     if (coloredLoadingImage) {
-        coloredLoadingImage->sprite = settings->loadingSprite;
-        coloredLoadingImage->color = settings->loadingColor;
+        coloredLoadingImage->sprite = settings->LoadingSprite;
+        coloredLoadingImage->color = settings->LoadingColor;
     }
 }
 

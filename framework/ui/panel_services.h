@@ -41,7 +41,7 @@ protected:
 /// The registry of every live panel. Where it is asked for a kind, it means the one registered last.
 class PanelService final : public CanvasService<PanelService> {
 public:
-    std::vector<platform::Template<BasePanel>> panelTemplates;
+    std::vector<platform::Template<BasePanel>> PanelTemplates;
 
     void Add(IPanel& panel);
     void Remove(IPanel& panel);
@@ -83,7 +83,7 @@ public:
     /// The new panel is registered, but not shown.
     template <class T>
     T* Create(platform::Canvas* canvas = nullptr, const platform::ObjectTemplate& source = {}) const {
-        return CreateFrom<T>(panelTemplates, canvas, source);
+        return CreateFrom<T>(PanelTemplates, canvas, source);
     }
 
     template <class T>

@@ -22,7 +22,7 @@ constexpr float kPlayMenuDelay = 3;
 
 void UsePlayCamera() {
     auto* cameras = Velmora::GetService<CameraService>();
-    cameras->SetActiveCamera(cameras->gamePlayCamera);
+    cameras->SetActiveCamera(cameras->GamePlayCamera);
 }
 
 void ShowPlayMenu() {
@@ -42,7 +42,7 @@ void SceneLevelHandler::Init() {
 
     gameService->SetCurrentGameState(GameState::Ready);
     auto* cameras = Velmora::GetService<CameraService>();
-    cameras->SetActiveCamera(cameras->gameReadyCamera);
+    cameras->SetActiveCamera(cameras->GameReadyCamera);
     DelayMethod::DelayConstTime(*this, UsePlayCamera, kPlayCameraDelay);
     DelayMethod::DelayConstTime(*this, ShowPlayMenu, kPlayMenuDelay);
 }

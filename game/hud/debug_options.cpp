@@ -40,7 +40,7 @@ void DebugOptions::Register() {
 
 std::string DebugOptions::LevelId() const {
     const auto* levels = Velmora::GetService<LevelService>();
-    return levels != nullptr && levels->CurrentLevel != nullptr ? levels->CurrentLevel->id : "";
+    return levels != nullptr && levels->CurrentLevel != nullptr ? levels->CurrentLevel->ID : "";
 }
 
 int DebugOptions::GetLevel() const {

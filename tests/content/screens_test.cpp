@@ -54,7 +54,7 @@ protected:
     void ExpectFreshGameAtLevel(int number) {
         std::vector<std::string> scenes;
         for (const auto& scene : Scenes().All()) scenes.push_back(scene->Name());
-        EXPECT_THAT(scenes, testing::ElementsAre("Main", "Game", levels->levelSet->levels[number]->id));
+        EXPECT_THAT(scenes, testing::ElementsAre("Main", "Game", levels->LevelSet->Levels[number]->ID));
         EXPECT_EQ(levels->GetCurrentLevelNumber(), number);
         EXPECT_FALSE(game->IsGameFinished || game->IsPlayerDead);
         EXPECT_FALSE(Find<LoadingPanel>()->IsVisible());

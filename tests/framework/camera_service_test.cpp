@@ -10,7 +10,7 @@ namespace {
 class CameraServiceTest : public EngineTest {
 protected:
     CameraServiceTest() {
-        service.gameReadyCamera = ready;
+        service.GameReadyCamera = ready;
         rig.SetActive(true);
     }
 

@@ -15,45 +15,38 @@ class CurrencyPanelTest : public UITest {
 protected:
     CurrencyPanelTest() {
         auto& record = Records().Create<CurrencyScriptable>("Coins");
-        record.velmoraFlowPieceTemplate = {"Piece",
-                                           [](SceneObject & root) -> auto& {return root.Add<VelmoraFlowPiece>();
+        record.VelmoraFlowPieceTemplate = {
+            "Piece", [](SceneObject& root) -> VelmoraFlowPiece& { return root.Add<VelmoraFlowPiece>(); }};
+        Records().Create<VelmoraSettings>(VelmoraSettings::kName).CurrencyScriptables = {&record};
+        money = screen.Add<CurrencyService>().GetCurrency(0);
+        counter = OnScreen([&](SceneObject& object) -> CurrencyPanelHandler& {
+            auto& panel = object.Add<CurrencyPanelHandler>();
+            panel.currencyScriptable = &record;
+            panel.currencyText = AddPart<Text>(object);
+            panel.currencyIcon = AddPart<Image>(object);
+            panel.currencyIcon->Object().SetLocalPosition({300, 800, 0});
+            return panel;
+        });
+        counter->Appear();
+        Step(2);
     }
+
+    const std::string& Shown() const { return counter->currencyText->text; }
+    std::vector<VelmoraFlowPiece*> Pieces() const { return screen.GetComponentsInChildren<VelmoraFlowPiece>(); }
+
+    VelmoraCurrency* money = nullptr;
+    Ref<CurrencyPanelHandler> counter;
+    int completions = 0;
+    const std::function<void()> complete = [this] { ++completions; };
+    const VelmoraFlowPieceSettings fourPieces{4, 100, 0.3f, 0.1f, {500, 500}, {-200, 200}};
 };
-Records().Create<VelmoraSettings>(VelmoraSettings::kName).currencyScriptables = {&record};
-money = screen.Add<CurrencyService>().GetCurrency(0);
-counter = OnScreen([&](SceneObject & object) -> auto& {
-    auto& panel = object.Add<CurrencyPanelHandler>();
-    panel.currencyScriptable = &record;
-    panel.currencyText = AddPart<Text>(object);
-    panel.currencyIcon = AddPart<Image>(object);
-    panel.currencyIcon->Object().SetLocalPosition({300, 800, 0});
-    return panel;
-});
-counter->Appear();
-Step(2);
-}  // namespace
-
-const std::string& Shown() const {
-    return counter->currencyText->text;
-}
-std::vector<VelmoraFlowPiece*> Pieces() const {
-    return screen.GetComponentsInChildren<VelmoraFlowPiece>();
-}
-
-VelmoraCurrency* money = nullptr;
-Ref<CurrencyPanelHandler> counter;
-int completions = 0;
-const std::function<void()> complete = [this] { ++completions; };
-const VelmoraFlowPieceSettings fourPieces{4, 100, 0.3f, 0.1f, {500, 500}, {-200, 200}};
-}
-;
 
 TEST_F(CurrencyPanelTest, PiecesBurstThenArriveOneByOneEvenWhenShownTwice) {
     counter->Appear();
     money->AddCurrency(10, fourPieces, complete);
     Run(0.68);
     ASSERT_EQ(Pieces().size(), 4U);
-    for (const auto* piece : Pieces()) EXPECT_LE(glm::distance(Vec2(piece->Position()), fourPieces.senderPos), 100);
+    for (const auto* piece : Pieces()) EXPECT_LE(glm::distance(Vec2(piece->Position()), fourPieces.SenderPos), 100);
     Run(0.38);
     EXPECT_LT(glm::distance(Pieces().front()->Position(), counter->currencyIcon->Position()), 30);
 

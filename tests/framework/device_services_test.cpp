@@ -111,7 +111,7 @@ TEST_F(DeviceServicesTest, HapticClipsAreChosenByNameOrIndexWhileHapticsAreOn) {
         if (each.seconds > 0) amplitudes.push_back(each.amplitude);
     });
     auto& haptics = Add<HapticService>();
-    haptics.hapticClips = {{"thud", {0.25f, 1, 1}}, {"thud", {0.5f, 1, 1}}};
+    haptics.HapticClips = {{"thud", {0.25f, 1, 1}}, {"thud", {0.5f, 1, 1}}};
 
     haptics.PlaySpecialHaptic("thud");
     haptics.PlaySpecialHaptic("buzz");

@@ -18,13 +18,13 @@ Panel& AddFadingPanel(SceneObject& parent) {
 
 GameLoopTest::GameLoopTest() {
     auto& settings = Records().Create<VelmoraSettings>(VelmoraSettings::kName);
-    settings.initialScene = settings.gameScene = {"Scenes/Game.scene"};
-    settings.metaScene = {"Scenes/Meta.scene"};
+    settings.InitialScene = settings.GameScene = {"Scenes/Game.scene"};
+    settings.MetaScene = {"Scenes/Meta.scene"};
 
     Scenes().Register("Scenes/Meta.scene", [](SceneObject&) {});
     Scenes().Register("Scenes/Game.scene", [this](SceneObject& scene) {
         scene.AddChild("Game").Add<GameService>();
-        scene.AddChild("Levels").Add<LevelService>().levelSet = &levelSet;
+        scene.AddChild("Levels").Add<LevelService>().LevelSet = &levelSet;
         SceneObject& menus = scene.AddChild("Menus");
         menus.Add<MenuService>();
         AddFadingPanel<GamePlayMenu>(menus);
@@ -35,9 +35,9 @@ GameLoopTest::GameLoopTest() {
 
 SceneLevel& GameLoopTest::AddLevel(const std::string& name, std::function<void(SceneObject&)> build) {
     auto& level = Records().Create<SceneLevel>(name);
-    level.scene = {"Scenes/Levels/" + name + ".scene"};
-    levelSet.levels.push_back(&level);
-    Scenes().Register(level.scene.ScenePath, [build](SceneObject& scene) {
+    level.Scene = {"Scenes/Levels/" + name + ".scene"};
+    levelSet.Levels.push_back(&level);
+    Scenes().Register(level.Scene.ScenePath, [build](SceneObject& scene) {
         SceneObject& root = scene.AddChild("Level");
         root.Add<BareLevelHandler>();
         if (build) build(root);

@@ -20,26 +20,26 @@ class LevelUITest : public UITest {
 protected:
     LevelUITest() {
         auto& record = Records().Create<TemplateLevel>("Level");
-        record.headerText = "Level";
-        record.levelTemplate = {"Level", [this](SceneObject& root) { BuildLevel(root); }};
+        record.HeaderText = "Level";
+        record.Template = {"Level", [this](SceneObject& root) { BuildLevel(root); }};
         for (const std::string id : {"First", "Second", "Third"}) {
             auto& miniGame = Records().Create<DefaultMiniGame>(id);
-            miniGame.miniGameID = id;
-            if (id != "Second") miniGame.headerText = id;
-            record.miniGames.push_back(&miniGame);
+            miniGame.MiniGameID = id;
+            if (id != "Second") miniGame.HeaderText = id;
+            record.MiniGames.push_back(&miniGame);
         }
         auto& levels = Records().Create<LevelSet>("Levels");
-        levels.levels = {&record};
-        Records().Create<VelmoraSettings>(VelmoraSettings::kName).initialScene = {"Game.scene"};
+        levels.Levels = {&record};
+        Records().Create<VelmoraSettings>(VelmoraSettings::kName).InitialScene = {"Game.scene"};
         Scenes().Register("Game.scene", [](SceneObject&) {});
 
-        game = OnScreen([&](SceneObject & object) -> auto& {
+        game = OnScreen([&](SceneObject& object) -> GameService& {
             object.Add<MenuService>();
             object.Add<TutorialService>().handTutorialTemplates = {{"Header", AddPanel<HeaderTextTutorial>}};
             object.Add<DataService>();
             object.Add<RemoteEventService>();
             object.Add<SceneService>();
-            object.Add<LevelService>().levelSet = &levels;
+            object.Add<LevelService>().LevelSet = &levels;
             return object.Add<GameService>();
         });
         game->OnGameStateChanged.Add(&probe, [this](GameState state) { starts += state == GameState::Playing; });
@@ -57,44 +57,38 @@ protected:
         ui.AddChild("Header", {0, 330, 0}).Add<HeaderTextTutorialPosition>();
         label = ui.Add<LevelIndicatorHandler>().levelText = AddPart<Text>(ui);
         steps = AddPart<StepPanel>(ui);
-        steps->stepItemImageTemplate = {"Dot", [](SceneObject & dot) -> auto& {return dot.Add<StepItemImage>();
+        steps->stepItemImageTemplate = {"Dot",
+                                        [](SceneObject& dot) -> StepItemImage& { return dot.Add<StepItemImage>(); }};
+        steps->stepLineImageTemplate = {"Line",
+                                        [](SceneObject& line) -> StepLineImage& { return line.Add<StepLineImage>(); }};
     }
+
+    HomeMenu& AddHomeMenu(bool autoStartGame) {
+        return OnScreen([&](SceneObject& object) -> HomeMenu& {
+            auto& home = AddPanel<HomeMenu>(object);
+            home.autoStartGame = autoStartGame;
+            home.playButton = AddPart<DefaultButton>(object);
+            home.backgroundButton = AddPart<DefaultButton>(object);
+            return home;
+        });
+    }
+
+    std::vector<StepState> Dots() const {
+        std::vector<StepState> states;
+        for (const auto* dot : steps->Object().GetComponentsInChildren<StepItemImage>())
+            states.push_back(dot->CurrentState);
+        return states;
+    }
+
+    std::vector<HeaderTextTutorial*> Headers() const { return screen.GetComponentsInChildren<HeaderTextTutorial>(); }
+
+    Ref<GameService> game;
+    Ref<Canvas> canvas;
+    Ref<Text> label;
+    Ref<StepPanel> steps;
+    std::vector<DefaultMiniGameHandler*> miniGames;
+    int starts = 0;
 };
-steps->stepLineImageTemplate = {"Line", [](SceneObject& line) -> auto& {return line.Add<StepLineImage>();
-}  // namespace
-}
-;
-}
-
-HomeMenu& AddHomeMenu(bool autoStartGame) {
-    return OnScreen([&](SceneObject & object) -> auto& {
-        auto& home = AddPanel<HomeMenu>(object);
-        home.autoStartGame = autoStartGame;
-        home.playButton = AddPart<DefaultButton>(object);
-        home.backgroundButton = AddPart<DefaultButton>(object);
-        return home;
-    });
-}
-
-std::vector<StepState> Dots() const {
-    std::vector<StepState> states;
-    for (const auto* dot : steps->Object().GetComponentsInChildren<StepItemImage>())
-        states.push_back(dot->CurrentState);
-    return states;
-}
-
-std::vector<HeaderTextTutorial*> Headers() const {
-    return screen.GetComponentsInChildren<HeaderTextTutorial>();
-}
-
-Ref<GameService> game;
-Ref<Canvas> canvas;
-Ref<Text> label;
-Ref<StepPanel> steps;
-std::vector<DefaultMiniGameHandler*> miniGames;
-int starts = 0;
-}
-;
 
 TEST_F(LevelUITest, HomeMenuStartsTheGameByItselfThoughItIsHidden) {
     const HomeMenu& home = AddHomeMenu(true);
@@ -129,7 +123,7 @@ TEST_F(LevelUITest, HeadersAndDotsFollowTheMiniGamesAndTheWinFadesTheCanvas) {
     game->StartGame();
     Run(0.5);
     ASSERT_EQ(Headers().size(), 1U);
-    EXPECT_EQ(Headers()[0]->text, "First");
+    EXPECT_EQ(Headers()[0]->Text, "First");
     EXPECT_EQ(Headers()[0]->GetUIRect()->AnchoredPosition(), Vec2(0, 330));
     EXPECT_THAT(Dots(), ElementsAre(Playing, InComplete, InComplete));
 

@@ -15,7 +15,7 @@ class LevelChoiceTest : public GameLoopTest {
 protected:
     /// One level for each letter; those in upper case repeat.
     void StartWith(std::string_view letters) {
-        for (const char letter : letters) AddLevel({letter}).canRepeat = std::isupper(letter) != 0;
+        for (const char letter : letters) AddLevel({letter}).CanRepeat = std::isupper(letter) != 0;
         StartUp();
     }
 
@@ -65,8 +65,8 @@ protected:
             }
         });
         for (const char id : recordIds) {
-            records[id].miniGameID = {id};
-            level.miniGames.push_back(&records[id]);
+            records[id].MiniGameID = {id};
+            level.MiniGames.push_back(&records[id]);
         }
         StartUp();
 
@@ -92,8 +92,8 @@ protected:
 };
 
 TEST_F(MiniGamesTest, RunInTheOrderOfTheRecordsAndWinTheGame) {
-    records['A'].isActiveOnComplete = true;
-    records['C'].isActiveOnInit = true;
+    records['A'].IsActiveOnComplete = true;
+    records['C'].IsActiveOnInit = true;
     StartWith("ABC", "CXBA");
     EXPECT_EQ(ActiveHandlers(), "AC");
 
@@ -142,8 +142,8 @@ using TemplateLevelTest = GameLoopTest;
 
 TEST_F(TemplateLevelTest, IsMadeUnderTheLevelServiceAndDestroyedOnUnload) {
     auto& level = Records().Create<TemplateLevel>("Template");
-    level.levelTemplate = {"Level", [](SceneObject& root) { root.Add<TemplateLevelHandler>(); }};
-    levelSet.levels = {&level};
+    level.Template = {"Level", [](SceneObject& root) { root.Add<TemplateLevelHandler>(); }};
+    levelSet.Levels = {&level};
     StartUp();
     ASSERT_NE(level.SpawnedLevelObject(), nullptr);
     EXPECT_EQ(level.SpawnedLevelObject()->Parent(), &Levels().Object());
@@ -159,8 +159,8 @@ TEST_F(TemplateLevelTest, IsMadeUnderTheLevelServiceAndDestroyedOnUnload) {
 
 TEST_F(TemplateLevelTest, HandlerOfAnotherKindRunsWithoutALevel) {
     auto& level = Records().Create<TemplateLevel>("Template");
-    level.levelTemplate = {"Level", [](SceneObject& root) { root.Add<BareLevelHandler>(); }};
-    levelSet.levels = {&level};
+    level.Template = {"Level", [](SceneObject& root) { root.Add<BareLevelHandler>(); }};
+    levelSet.Levels = {&level};
     StartUp();
     Game().StartGame();
     EXPECT_EQ(Levels().CurrentLevelHandler->Level(), nullptr);

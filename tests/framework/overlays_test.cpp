@@ -12,7 +12,7 @@ class OverlayTest : public UITest {
 protected:
     template <class Overlay>
     Ref<Overlay> Make() {
-        return OnScreen([](SceneObject & root) -> auto& {
+        return OnScreen([](SceneObject& root) -> Overlay& {
             auto& overlay = root.Add<Overlay>();
             overlay.handContainer = AddPart<UIRect>(root);
             overlay.handImage = AddPart<Image>(overlay.handContainer->Object());
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(OverlayTest, TapBeginsAtTheSecondPositionAndSkipsTheThirdOnce) {
     const auto tap = Make<TapHandTutorial>();
-    tap->appearPositions = {{0, 0}, {1, 0}, {2, 0}};
+    tap->AppearPositions = {{0, 0}, {1, 0}, {2, 0}};
     tap->Appear();
     std::vector<float> pressedAt;
     const auto isPressed = [&] { return tap->handContainer->Object().LocalScale().x < 0.9f; };
@@ -48,7 +48,7 @@ TEST_F(OverlayTest, OnlyRestartingOverlaysFadeBetweenPresses) {
     for (const RepeatType repeat : {RepeatType::PingPong, RepeatType::Restart}) {
         for (BaseHandTutorial* overlay :
              std::vector<BaseHandTutorial*>{Make<TapHandTutorial>(), Make<TapAndHoldHandTutorial>()}) {
-            overlay->repeatType = repeat;
+            overlay->RepeatType = repeat;
             overlay->Appear();
             Run(0.2);
             EXPECT_EQ(LeastOver(3, [&] { return overlay->GetOpacityGroup()->alpha; }),
@@ -61,7 +61,7 @@ TEST_F(OverlayTest, SlideReachesItsTargetAndComesBackInEveryLoop) {
     for (const RepeatType repeat : {RepeatType::PingPong, RepeatType::Restart}) {
         const auto slide = Make<SlideHandTutorial>();
         slide->SetAppearPosition({-200, 0});
-        slide->repeatType = repeat;
+        slide->RepeatType = repeat;
         slide->Appear();
         const auto isAt = [&](float x) {
             return std::abs(slide->handContainer->Position().x - screen.Position().x - x) < 1;
@@ -94,7 +94,7 @@ TEST_F(OverlayTest, HandTurnsAboutItsSpritesPivot) {
 
 TEST_F(OverlayTest, BlankHeaderSaysSoAndStillPopsInAndOut) {
     const auto header = Make<HeaderTextTutorial>();
-    header->text = " \n";
+    header->Text = " \n";
     header->Appear();
     EXPECT_EQ(header->Object().LocalScale(), Vec3(0));
     EXPECT_FALSE(header->textArea->Object().IsActive());
@@ -109,12 +109,12 @@ TEST_F(OverlayTest, BlankHeaderSaysSoAndStillPopsInAndOut) {
 TEST_F(OverlayTest, PopInEndsDestroyedThoughItsEffectsOutlastThePop) {
     const Sprite first;
     const Sprite second;
-    const Ref<EmojiFeedback> emoji = OnScreen([&](SceneObject & root) -> auto& {
+    const Ref<EmojiFeedback> emoji = OnScreen([&](SceneObject& root) -> EmojiFeedback& {
         auto& feedback = AddPanel<EmojiFeedback>(root);
         root.GetComponent<FadePanelExtension>()->appearDuration = 5;
         feedback.content = AddPart<UIRect>(root);
         feedback.image = AddPart<Image>(root);
-        feedback.emojiSprites = {{&first}, {&second}};
+        feedback.EmojiSprites = {{&first}, {&second}};
         return feedback;
     });
     emoji->Scale = 2;

@@ -96,7 +96,7 @@ TEST_F(PanelTest, DeactivationEndsASequenceAndLeavesThePanelUsable) {
 
 TEST_F(PanelTest, ScaleEffectOnAnotherObjectStartsAtItsChosenEnd) {
     Ref<SceneObject> card;
-    auto& panel = OnScreen([&](SceneObject & object) -> auto& {
+    auto& panel = OnScreen([&](SceneObject& object) -> TracingPanel& {
         auto& effect = AddPart<ScalePanelExtension>(object);
         effect.isVisibleAtStart = true;
         effect.appearScale = Vec3(2);
@@ -123,7 +123,7 @@ TEST_F(PanelTest, HiddenPanelsOlderTimerStillFires) {
 }
 
 TEST_F(PanelTest, RegistryAnswersWithTheNewestLivingPanel) {
-    registry.panelTemplates = {{"Other", AddPanel<HiddenPanel>}, {"Wanted", AddPanel<TracingPanel>}};
+    registry.PanelTemplates = {{"Other", AddPanel<HiddenPanel>}, {"Wanted", AddPanel<TracingPanel>}};
     auto* older = registry.Create<TracingPanel>();
     auto* newer = registry.Create<TracingPanel>();
     registry.Add(*older);

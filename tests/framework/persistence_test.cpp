@@ -87,10 +87,10 @@ TEST_F(SaveServiceTest, EmptyKeysAndDeletionsAreLogged) {
 class CurrencyTest : public EngineTest {
 protected:
     CurrencyTest() {
-        coinRecord.key = "Coin";
-        coinRecord.defaultVelmoraFlowPieceSettings.flowPieceSpawnCount = 8;
-        gemRecord.key = "Gem";
-        Records().Create<VelmoraSettings>("VelmoraSettings").currencyScriptables = {&coinRecord, &gemRecord};
+        coinRecord.Key = "Coin";
+        coinRecord.DefaultVelmoraFlowPieceSettings.FlowPieceSpawnCount = 8;
+        gemRecord.Key = "Gem";
+        Records().Create<VelmoraSettings>("VelmoraSettings").CurrencyScriptables = {&coinRecord, &gemRecord};
         service = &Stage().AddChild("Currencies").Add<CurrencyService>();
         coins = service->GetCurrency(0);
     }
@@ -129,7 +129,7 @@ TEST_F(CurrencyTest, SenderPositionGoesOutWithTheRecordsOtherSettings) {
     });
     bool isComplete = false;
     coins->AddCurrency(3, Vec2(10, 20), [&] { isComplete = true; });
-    EXPECT_EQ(heard, (VelmoraFlowPieceSettings{.flowPieceSpawnCount = 8, .senderPos = {10, 20}}));
+    EXPECT_EQ(heard, (VelmoraFlowPieceSettings{.FlowPieceSpawnCount = 8, .SenderPos = {10, 20}}));
     EXPECT_TRUE(isComplete);
 }
 

@@ -99,7 +99,7 @@ TEST_F(PopupTest, ButtonThatIsNotInteractableBuzzesButRaisesNothing) {
 }
 
 TEST_F(PopupTest, ButtonCountsFromTheNumberThatItShows) {
-    auto& button = OnScreen([](SceneObject & object) -> auto& {
+    auto& button = OnScreen([](SceneObject& object) -> DefaultButton& {
         AddPart<Text>(object).text = "1,000";
         return object.Add<DefaultButton>();
     });

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(RegistryTest, ServiceAskedForBeforeItsCreationIsInitializedOnceOnTheSpot) {
-    EarlyService& early = Spawn([](SceneObject & object) -> auto& {
+    EarlyService& early = Spawn([](SceneObject& object) -> EarlyService& {
         auto& first = object.Add<EarlyService>();
         object.Add<CountingService>();
         return first;
@@ -73,8 +73,8 @@ TEST_F(RegistryTest, CacheMovesOnToTheServiceThatReplacesADestroyedOne) {
 TEST_F(RegistryTest, RewardFollowsTheSettingsOnceTheyExist) {
     EXPECT_EQ(Velmora::GetGameSettings(), nullptr);
     auto& settings = Records().Create<GameSettings>("GameSettings");
-    settings.adCurrencyBaseValue = 10;
-    settings.adCurrencyMultiplierValue = 2;
+    settings.AdCurrencyBaseValue = 10;
+    settings.AdCurrencyMultiplierValue = 2;
     EXPECT_FLOAT_EQ(Velmora::GetGameSettings()->GetGoldToBeEarned(3), 16);
     settings.calculationType = CalculationType::Exponential;
     EXPECT_FLOAT_EQ(Velmora::GetGameSettings()->GetGoldToBeEarned(3), 80);

@@ -226,7 +226,7 @@ TEST_F(MatchFlowTest, LevelOpensWithThePlayCameraAndThenTheInGameMenu) {
     StartMatch({.isQuiet = true});
     const auto* cameras = Velmora::GetService<CameraService>();
     RunToLevelTime(2.9);
-    EXPECT_EQ(cameras->ActiveVirtualCamera(), cameras->gamePlayCamera);
+    EXPECT_EQ(cameras->ActiveVirtualCamera(), cameras->GamePlayCamera);
     EXPECT_FALSE(IsShown<GamePlayMenu>());
     RunToLevelTime(4);
     EXPECT_TRUE(IsShown<GamePlayMenu>());
