@@ -8,10 +8,12 @@ namespace VelmoraGames {
 
 namespace {
 
-/// Searches the scenes, because a service starts before the cameras beside it are running.
-Camera* FindCamera(std::string_view tag) {
+/// Searches the scenes, because a service starts before the cameras beside it are running. Of several tagged objects,
+/// the last one found or the first.
+Camera* FindCamera(std::string_view tag, bool takesLast) {
     const std::vector<SceneObject*> tagged = Scenes().FindTagged(tag);
-    return tagged.empty() ? nullptr : tagged.back()->GetComponent<Camera>();
+    if (tagged.empty()) return nullptr;
+    return (takesLast ? tagged.back() : tagged.front())->GetComponent<Camera>();
 }
 
 void NotifyAtEnd(const Tween& tween, const Tracked& owner, std::function<void()> isComplete) {
@@ -26,12 +28,12 @@ void CameraService::Initialize() {
 }
 
 Camera* CameraService::GetMainCamera() {
-    if (!mainCamera) mainCamera = FindCamera("MainCamera");
+    if (!mainCamera) mainCamera = FindCamera("MainCamera", true);
     return mainCamera;
 }
 
 Camera* CameraService::GetUICamera() {
-    if (!uiCamera) uiCamera = FindCamera("UICamera");
+    if (!uiCamera) uiCamera = FindCamera("UICamera", false);
     return uiCamera;
 }
 

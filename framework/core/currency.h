@@ -55,6 +55,8 @@ public:
 
     /// The amount, read from the store.
     int GetCurrency() const;
+    /// Stores an amount at once and tells nobody, as `ResetCurrency` does.
+    void SetCurrency(int amount) { ResetCurrency(amount); }
     /// Stores an amount and tells nobody.
     void ResetCurrency(int defaultCurrency);
 

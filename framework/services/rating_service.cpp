@@ -5,7 +5,9 @@
 namespace VelmoraGames {
 
 void RatingService::EachFrame() {
-    if (isRatingAvailable && !dataService->GetIsRateMeSent()) dataService->SetIsRateMeSent(true);
+    if (!isRatingAvailable) return;
+    DataService* data = dataService.Get();
+    if (data != nullptr && !data->GetIsRateMeSent()) data->SetIsRateMeSent(true);
 }
 
 }  // namespace VelmoraGames

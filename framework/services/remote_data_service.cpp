@@ -1,6 +1,7 @@
 #include "framework/services/remote_data_service.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "framework/services/text.h"
 #include "platform/device/device.h"
@@ -13,9 +14,15 @@ namespace {
 
 int RemoteInt(const std::string& key, int defaultValue) {
     const std::string text = Trim(RemoteDataService::GetRemoteParameter(key));
-    const char* const end = text.data() + text.size();
+    std::string_view digits = text;
+    // A plus sign may lead, as in any integer written out; a minus sign may not follow it.
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.starts_with('-')) return defaultValue;
+    }
+    const char* const end = digits.data() + digits.size();
     int value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
     return error == std::errc() && stop == end ? value : defaultValue;
 }
 

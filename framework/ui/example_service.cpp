@@ -19,6 +19,7 @@ constexpr float kFeedbackScale = 2;
 constexpr int kShortcutKey = 'a';
 constexpr int kShortcutAmount = 100;
 constexpr float kCountUpTime = 1;
+const Vec2 kCentre{0, 0};
 const Vec2 kSenderPosition{540, 960};
 const VelmoraFlowPieceSettings kCustomFlow{.FlowPieceSpawnCount = 20,
                                            .RandomInsideUnitCircle = 300,
@@ -41,7 +42,9 @@ template <class T>
 T* CreateFeedback() {
     const auto* feedbacks = Velmora::GetService<FeedbackService>();
     T* feedback = feedbacks != nullptr ? feedbacks->Create<T>() : nullptr;
-    if (feedback != nullptr) feedback->Scale = kFeedbackScale;
+    if (feedback == nullptr) return nullptr;
+    feedback->Scale = kFeedbackScale;
+    feedback->AppearPosition = kCentre;
     return feedback;
 }
 
@@ -78,6 +81,7 @@ void ExampleService::ShowSlideTutorial() {
 void ExampleService::ShowTapAndHoldHandTutorial() {
     tapAndHoldHandTutorial = CreateOverlay<TapAndHoldHandTutorial>();
     if (!tapAndHoldHandTutorial) return;
+    tapAndHoldHandTutorial->SetAppearPosition(kCentre);
     tapAndHoldHandTutorial->RepeatType = RepeatType::Restart;
     tapAndHoldHandTutorial->Appear();
 }
@@ -86,6 +90,7 @@ void ExampleService::ShowTapTutorial() {
     tapHandTutorial = CreateOverlay<TapHandTutorial>();
     if (!tapHandTutorial) return;
     tapHandTutorial->AppearPositions = {{400, 400}, {400, -400}, {-400, -400}, {-400, 400}};
+    tapHandTutorial->AppearInOrder = true;
     tapHandTutorial->RepeatType = RepeatType::Restart;
     tapHandTutorial->Rotation = kHandTilt;
     tapHandTutorial->Appear();
@@ -94,6 +99,7 @@ void ExampleService::ShowTapTutorial() {
 void ExampleService::ShowEightSlideTutorial() {
     eightSlideHandTutorial = CreateOverlay<EightSlideHandTutorial>();
     if (!eightSlideHandTutorial) return;
+    eightSlideHandTutorial->SetAppearPosition(kCentre);
     eightSlideHandTutorial->Rotation = kHandTilt;
     eightSlideHandTutorial->Appear();
 }

@@ -79,9 +79,10 @@ TEST_F(DeviceServicesTest, RemoteKeysCombineTheTimeAndFrequencyRules) {
     const struct {
         const char *dependency, *frequency, *time, *answers;
     } cases[] = {
-        {"AND", "3", "0", "nnynny"}, {"AND", "3", "60", "nnnnnn"},   {" or ", "3", "60", "nnynny"},
-        {"OR", "3", "0", "yyyyyy"},  {"AND", "0", "0", "yyyyyy"},    {"AND", "-1", "0", "yyyyyy"},
-        {"XOR", "1", "0", "nnnnnn"}, {"", "3 times", "0", "yyyyyy"},
+        {"AND", "3", "0", "nnynny"},   {"AND", "3", "60", "nnnnnn"},   {" or ", "3", "60", "nnynny"},
+        {"OR", "3", "0", "yyyyyy"},    {"AND", "0", "0", "yyyyyy"},    {"AND", "-1", "0", "yyyyyy"},
+        {"XOR", "1", "0", "nnnnnn"},   {"", "3 times", "0", "yyyyyy"}, {"AND", "+3", "0", "nnynny"},
+        {"AND", "+-3", "0", "yyyyyy"},
     };
     auto& ads = Add<AdService>();
     for (const auto& each : cases) {
@@ -122,8 +123,11 @@ TEST_F(DeviceServicesTest, HapticClipsAreChosenByNameOrIndexWhileHapticsAreOn) {
 }
 
 TEST_F(DeviceServicesTest, RatingIsNotedOnlyOnceItIsAvailable) {
-    const auto& data = Add<DataService>();
     auto& rating = Add<RatingService>();
+    rating.isRatingAvailable = true;
+    Step();  // with nowhere to note it yet
+    rating.isRatingAvailable = false;
+    const auto& data = Add<DataService>();
     Step();
     EXPECT_FALSE(data.GetIsRateMeSent());
     rating.isRatingAvailable = true;
