@@ -11,8 +11,12 @@ FSMControllerBase* FSMControllerBase::Init(CharacterBase& owner) {
 void FSMControllerBase::ChangeFSM(FSMBehaviour key) {
     if (currentFSM != nullptr) currentFSM->ExitState();
     ++changeCount;
-    currentFSM = FSMDictionary.at(FSMDictionary.contains(key) ? key : FSMBehaviour::MoveToTarget).get();
-    currentFSM->EnterState();
+    auto found = FSMDictionary.find(key);
+    if (found == FSMDictionary.end()) found = FSMDictionary.find(FSMBehaviour::MoveToTarget);
+    // A machine without the fallback has nothing to enter, and stands still.
+    FSMBase* next = found != FSMDictionary.end() ? found->second.get() : nullptr;
+    currentFSM = next;
+    if (next != nullptr) next->EnterState();
 }
 
 bool FSMControllerBase::IsCurrentState(FSMBehaviour key) const {

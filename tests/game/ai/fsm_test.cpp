@@ -77,4 +77,15 @@ TEST_F(StateMachineTest, ChangesRepeatNestAndFallBack) {
     EXPECT_TRUE(machine->IsCurrentState(Idle));
 }
 
+TEST_F(StateMachineTest, MachineWithoutTheFallbackEntersNothing) {
+    machine->ChangeFSM(Idle);
+    machine->FSMDictionary.erase(MoveToTarget);
+    machine->ChangeFSM(Heal);
+    EXPECT_EQ(machine->CurrentFSM(), nullptr);
+
+    Step(2);  // Its start finds nothing to enter either.
+    EXPECT_EQ(machine->CurrentFSM(), nullptr);
+    EXPECT_THAT(machine->TakeNotes(), ElementsAre("enter idle", "exit idle"));
+}
+
 }  // namespace
