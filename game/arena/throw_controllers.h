@@ -15,6 +15,7 @@ public:
     platform::Event<> OnReleaseThrowable;
 
     CharacterThrowController* Init(CharacterBase& owner);
+    void SetCharacterBase(CharacterBase& owner) { characterBase = &owner; }
 
     ThrowableObject* CurrentThrowable() const { return currentThrowable; }
     bool HasCurrentThrowable() const { return CurrentThrowable() != nullptr; }
