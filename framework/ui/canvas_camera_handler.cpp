@@ -2,11 +2,15 @@
 
 #include "framework/core/camera_service.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/ui/canvas.h"
 
 using namespace platform;
 
 namespace VelmoraGames {
+
+CameraService* CanvasCameraHandler::GetCameraService() {
+    if (!cameraService) cameraService = Velmora::GetService<CameraService>();
+    return cameraService;
+}
 
 Camera* CanvasCameraHandler::UICamera() {
     if (!uiCamera) {
@@ -16,11 +20,14 @@ Camera* CanvasCameraHandler::UICamera() {
     return uiCamera;
 }
 
+Canvas* CanvasCameraHandler::GetCanvas() {
+    if (!canvas) canvas = GetComponent<Canvas>();
+    return canvas;
+}
+
 void CanvasCameraHandler::WhenCreated() {
-    auto* cameras = Velmora::GetService<CameraService>();
-    if (auto* canvas = GetComponent<Canvas>()) {
-        canvas->renderCamera = cameras != nullptr ? cameras->GetUICamera() : UICamera();
-    }
+    auto* cameras = GetCameraService();
+    if (auto* root = GetCanvas()) root->renderCamera = cameras != nullptr ? cameras->GetUICamera() : UICamera();
 }
 
 }  // namespace VelmoraGames

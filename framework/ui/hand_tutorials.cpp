@@ -1,7 +1,6 @@
 #include "framework/ui/hand_tutorials.h"
 
 #include "framework/core/extensions.h"
-#include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -200,8 +199,13 @@ void EightSlideHandTutorial::PlayHandAnimation(bool) {
     if (!ResetHand()) return;
     handImage->color.a = 1;
     GetUIRect()->SetAnchoredPosition(GetAppearPosition());
-    auto* animator = GetComponentInChildren<Animator>();
+    Animator* animator = Anim();
     if (animator != nullptr && Duration > 0) animator->speed = 1 / Duration;
+}
+
+Animator* EightSlideHandTutorial::Anim() {
+    if (!anim) anim = GetComponentInChildren<Animator>();
+    return anim;
 }
 
 void HeaderTextTutorial::SetDefaults() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ui/panel.h"
+#include "platform/animation/animator.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphics.h"
 
@@ -94,8 +95,14 @@ private:
 /// Draws a figure eight: its template's animator loops that motion once a second.
 class EightSlideHandTutorial final : public BaseHandTutorial {
 public:
+    /// The first among its children; null when there is none.
+    platform::Animator* Anim();
+
     void SetDefaults() override;
     void PlayHandAnimation(bool isFirst = true) override;
+
+private:
+    platform::Ref<platform::Animator> anim;
 };
 
 /// A banner with a caption and no hand, which pops in and out.

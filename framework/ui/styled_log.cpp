@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 
 #include <fmt/core.h>
 
@@ -16,22 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxParts = 4;
 constexpr std::string_view kRainbow = "rainbow";
-
-const std::map<std::string_view, std::string_view> Emojis{
-    {"love", "\u2764"},
-    {"sniper", "(\u3000-_･) ︻デ═一 ▸"},
-    {"bug", "¯\\_(ツ)_/¯"},
-};
-
-const std::map<std::string_view, std::string_view> Colors{
-    {"red", "#FF0000"},    {"yellow", "#FFEB04"},  {"green", "#00FF00"},     {"blue", "#0000FF"},
-    {"cyan", "#00FFFF"},   {"magenta", "#FF00FF"}, {"orange", "#FFA500"},    {"olive", "#808000"},
-    {"purple", "#800080"}, {"darkred", "#8B0000"}, {"darkgreen", "#006400"}, {"darkorange", "#FF8C00"},
-    {"gold", "#FFD700"},
-};
-
-constexpr std::array<std::string_view, 6> RainBowColors{"#FF0000", "#FFA500", "#FFEB04",
-                                                        "#00FF00", "#0000FF", "#8B00FF"};
 
 std::vector<std::string_view> PartsOf(std::string_view segment) {
     std::vector<std::string_view> parts;
@@ -52,8 +35,13 @@ std::string FirstAccepted(SegmentParts groups, std::string (*accept)(std::string
     return {};
 }
 
-std::string Colored(std::string_view text, std::string_view color) {
-    return fmt::format("{}{}{}", FontColor::ConvertToHtml(StringEx::ToColor(color)), text, FontColor::Suffix);
+std::string Colored(std::string_view text, Color color) {
+    return fmt::format("{}{}{}", FontColor::ConvertToHtml(color), text, FontColor::Suffix);
+}
+
+const FontColor::NamedColor* Named(std::string_view name) {
+    const auto found = std::ranges::find(FontColor::Colors, name, &FontColor::NamedColor::name);
+    return found != FontColor::Colors.end() ? &*found : nullptr;
 }
 
 /// In bytes, of the UTF-8 character that `text` begins with.
@@ -67,13 +55,40 @@ std::string InRainbowColors(std::string_view text) {
     std::string result;
     for (std::size_t i = 0; !text.empty(); ++i) {
         const std::size_t size = FirstCharacterSize(text);
-        result += Colored(text.substr(0, size), RainBowColors[i % RainBowColors.size()]);
+        result += Colored(text.substr(0, size), FontColor::RainBowColors[i % FontColor::RainBowColors.size()].color);
         text.remove_prefix(size);
     }
     return result;
 }
 
 }  // namespace
+
+const std::map<std::string_view, std::string_view> Emoji::Emojis{
+    {"love", "\u2764"},
+    {"sniper", "(\u3000-_･) ︻デ═一 ▸"},
+    {"bug", "¯\\_(ツ)_/¯"},
+};
+
+const std::vector<FontColor::NamedColor> FontColor::Colors{
+    {"red", {1, 0, 0, 1}},
+    {"yellow", {1, 0.92156863f, 0.015686275f, 1}},
+    {"green", {0, 1, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"orange", StringEx::ToColor("#FFA500")},
+    {"olive", StringEx::ToColor("#808000")},
+    {"purple", StringEx::ToColor("#800080")},
+    {"darkred", StringEx::ToColor("#8B0000")},
+    {"darkgreen", StringEx::ToColor("#006400")},
+    {"darkorange", StringEx::ToColor("#FF8C00")},
+    {"gold", StringEx::ToColor("#FFD700")},
+};
+
+const std::vector<FontColor::NamedColor> FontColor::RainBowColors{
+    {"red", {1, 0, 0, 1}},   {"orange", StringEx::ToColor("#FFA500")},    {"yellow", {1, 0.92156863f, 0.015686275f, 1}},
+    {"green", {0, 1, 0, 1}}, {"lightblue", StringEx::ToColor("#0000FF")}, {"violet", StringEx::ToColor("#8B00FF")},
+};
 
 void VelmoraDebug::Log(std::string_view input) {
     std::string line;
@@ -94,7 +109,7 @@ std::string Emoji::GetEmoji(std::string_view text, std::string_view emoji) {
 }
 
 std::string FontColor::GetPossibleValue(std::string_view value) {
-    return std::string(Colors.contains(value) || value == kRainbow ? value : "");
+    return std::string(Named(value) != nullptr || value == kRainbow ? value : "");
 }
 
 std::string FontColor::ConvertToHtml(Color color) {
@@ -105,11 +120,11 @@ std::string FontColor::ConvertToHtml(Color color) {
 std::string FontColor::GetColorfulText(std::string_view text, SegmentParts groups) {
     const std::string name = FirstAccepted(groups, GetPossibleValue);
     if (name.empty()) return std::string(text);
-    return name == kRainbow ? InRainbowColors(text) : Colored(text, Colors.at(name));
+    return name == kRainbow ? InRainbowColors(text) : Colored(text, Named(name)->color);
 }
 
 std::string FontStyle::GetPossibleValue(std::string_view value) {
-    return std::string(value == "b" || value == "i" ? value : "");
+    return std::string(std::ranges::find(styles, value) != styles.end() ? value : "");
 }
 
 FontStyle::Tags FontStyle::ConvertToHtml(std::string_view format) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -21,6 +24,9 @@ void Log(std::string_view input);
 
 namespace Emoji {
 
+/// The words that become emoticons; a word must match a key exactly.
+extern const std::map<std::string_view, std::string_view> Emojis;
+
 /// When `emoji`, less the blanks around it, names an emoticon: the blanks of `text`, then that. Otherwise `text`.
 std::string GetEmoji(std::string_view text, std::string_view emoji);
 
@@ -29,6 +35,16 @@ std::string GetEmoji(std::string_view text, std::string_view emoji);
 namespace FontColor {
 
 inline constexpr std::string_view Suffix = "</color>";
+
+struct NamedColor {
+    std::string_view name;
+    platform::Color color;
+};
+
+/// The colours that a segment may name.
+extern const std::vector<NamedColor> Colors;
+/// The colours that "rainbow" gives the characters in turn, from the first again after the last.
+extern const std::vector<NamedColor> RainBowColors;
 
 /// `value` if it names a colour or is "rainbow"; otherwise empty.
 std::string GetPossibleValue(std::string_view value);
@@ -40,6 +56,8 @@ std::string GetColorfulText(std::string_view text, SegmentParts groups);
 }  // namespace FontColor
 
 namespace FontStyle {
+
+inline constexpr std::array<std::string_view, 2> styles{"b", "i"};
 
 struct Tags {
     std::string opening;
