@@ -29,7 +29,7 @@ void BossHealthUI::HandleCountdownComplete() {
     DelayMethod::DelayConstTime(*this, subscribe, kSubscribeDelay);
 }
 
-void BossHealthUI::HandleBossDieUI() {
+void BossHealthUI::HandleBossDieUI(IDamagable& /*boss*/) {
     panel->SetActive(false);
     bossDiedPanel->SetActive(true);
 }

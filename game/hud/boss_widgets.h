@@ -2,6 +2,8 @@
 
 #include "platform/ui/graphics.h"
 
+class IDamagable;
+
 /// The boss's health, the alert that it is after the player's room, and the news of its death.
 class BossHealthUI final : public platform::Component {
 public:
@@ -13,7 +15,7 @@ public:
 
     /// Starts listening for the boss's death, a second from now.
     void HandleCountdownComplete();
-    void HandleBossDieUI();
+    void HandleBossDieUI(IDamagable& boss);
     /// On, it starts one more blink beside any that are running.
     void SetActivateBossAlert(bool isActive);
 
