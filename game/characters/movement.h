@@ -94,6 +94,9 @@ public:
     void SetDestination(platform::Vec3 point);
     void SetDestinationFast(platform::Vec3 point);
     void HandleDeathMovement();
+    // Switching it off and on leaves its agent's own updating as it was.
+    void DisableMovement() override { CharacterMovement::DisableMovement(); }
+    void EnableMovement() override { CharacterMovement::EnableMovement(); }
 
 private:
     void AtFirstFrame() override;

@@ -85,7 +85,7 @@ void CannonBall::Land() {
 }
 
 void CannonBall::EachFrame() {
-    const Vec3 step = Position() - lastPosition;
+    const Vec3 heading = Direction(lastPosition, Position());
     lastPosition = Position();
-    if (step != Vec3(0)) Object().SetRotation(LookRotation(step));
+    if (heading != Vec3(0)) Object().SetRotation(LookRotation(heading));
 }

@@ -141,6 +141,21 @@ TEST_F(MovementTest, BossRunsThreeTimesAsFastAsItWalks) {
     EXPECT_TRUE(RunUntil([&] { return !movement.IsMoving(); }));
 }
 
+TEST_F(MovementTest, BossSwitchedOffAndOnLeavesItsAgentsUpdatingAlone) {
+    Teleport(ThePlayer(), At(0, -4));
+    BossMovement& movement = *SpawnStillBoss(At(0, 0)).GetCharacterMovement();
+    const NavAgent& agent = *movement.Agent;
+    const auto updating = [&] { return std::pair(agent.updatePosition, agent.updateRotation); };
+
+    movement.DisableMovement();
+    EXPECT_FALSE(agent.IsEnabled());
+    EXPECT_EQ(updating(), std::pair(true, true));
+    movement.HandleDeathMovement();
+    movement.EnableMovement();
+    EXPECT_TRUE(agent.IsEnabled());
+    EXPECT_EQ(updating(), std::pair(false, false));
+}
+
 TEST_F(MovementTest, BossesModelStandsClearOfAWallThatItsAgentHugs) {
     Teleport(ThePlayer(), At(0, -4));
     const Boss& boss = SpawnStillBoss(At(0, 0));
