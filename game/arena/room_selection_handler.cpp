@@ -22,7 +22,7 @@ void RoomSelectionHandler::WhenTriggerEntered(Collider& other) {
         return;
     }
 
-    MapController& map = *CurrentMap();
+    ::MapController& map = *MapController();
     if (std::ranges::count(map.Characters, character) == 0 || character->HasEnteredRoom()) return;
     if (character == map.FindPlayer()) {
         ShowTextFeedBack();
@@ -40,6 +40,10 @@ void RoomSelectionHandler::HandleOnEnteredEmptyRoom(CharacterBase& character) {
     OnEnteredEmptyRoom.Raise(character);
     isRoomEmpty = false;
     roomBase->RoomTargets->AddDamagable(*character.Health);
+}
+
+::MapController* RoomSelectionHandler::MapController() const {
+    return CurrentMap();
 }
 
 void RoomSelectionHandler::ShowTextFeedBack() {

@@ -3,6 +3,7 @@
 #include "game/arena/room.h"
 
 class EnemyNavMeshAreaController;
+class MapController;
 
 /// Decides what becomes of a character that walks in: it claims the room, is sent on, or is told that it is taken.
 class RoomSelectionHandler final : public RoomPart<RoomSelectionHandler> {
@@ -18,6 +19,8 @@ public:
     bool IsRoomEmpty() const { return isRoomEmpty; }
     void HandleOnEnteredEmptyRoom(CharacterBase& character);
     void ShowTextFeedBack();
+    /// The map of the running match.
+    ::MapController* MapController() const;
 
 private:
     void WhenTriggerEntered(platform::Collider& other) override;
