@@ -24,12 +24,20 @@ void LevelHandlerBase::OnGameStateChange(GameState state) {
 }
 
 void LevelHandlerBase::Initialize(LevelBase* record) {
-    level = IsOfMyKind(record) ? record : nullptr;
+    SetLevel(record);
     FetchMiniGames();
     Init();
     InitializeMiniGames();
     levelCanvasHandler = GetComponentInChildren<LevelCanvasHandler>(Inactive::Include);
     if (levelCanvasHandler) levelCanvasHandler->Initialize(*this);
+}
+
+void LevelHandlerBase::SetLevel(LevelBase* record) {
+    level = IsOfMyKind(record) ? record : nullptr;
+}
+
+void LevelHandlerBase::SetLevelCanvasHandler(LevelCanvasHandler* handler) {
+    levelCanvasHandler = handler;
 }
 
 void LevelHandlerBase::StartLevel() {

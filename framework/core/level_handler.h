@@ -45,6 +45,8 @@ class LevelHandlerBase : public platform::Component, public ILevelHandler {
 public:
     platform::SceneObject& OwnerObject() const final { return Object(); }
     LevelBase* Level() const final { return level; }
+    /// Keeps a record of the handler's kind, and null for any other.
+    void SetLevel(LevelBase* record);
     bool HasMiniGame() const final { return !currentMiniGameHandlers.empty(); }
     void Initialize(LevelBase* record) override;
     void StartLevel() override;
@@ -55,6 +57,7 @@ public:
     /// How many handlers are paired with a record.
     int CurrentMiniGameHandlerCountInLevel() const { return static_cast<int>(currentMiniGameHandlers.size()); }
     LevelCanvasHandler* GetLevelCanvasHandler() const { return levelCanvasHandler; }
+    void SetLevelCanvasHandler(LevelCanvasHandler* handler);
 
 protected:
     void WhenEnabled() override;

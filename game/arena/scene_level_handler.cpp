@@ -74,5 +74,6 @@ Boss* CurrentBoss() {
 
 IDamagable* ClosestEnemyInRange(float radius, Vec3 position) {
     const SceneLevelHandler* level = CurrentLevel();
-    return level != nullptr ? level->EnemySpawner->GetClosestEnemyInRange(radius, position) : nullptr;
+    const ::EnemySpawner* spawner = level != nullptr ? level->EnemySpawner.Get() : nullptr;
+    return spawner != nullptr ? spawner->GetClosestEnemyInRange(radius, position) : nullptr;
 }
