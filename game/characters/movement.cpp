@@ -81,12 +81,12 @@ void PlayerMovement::LookAtTarget(Vec3 walkDirection) {
 
 void DestinationMovement::DisableMovement() {
     CharacterMovement::DisableMovement();
-    SetAgentUpdates(false);
+    if (switchesAgentUpdates) SetAgentUpdates(false);
 }
 
 void DestinationMovement::EnableMovement() {
     CharacterMovement::EnableMovement();
-    SetAgentUpdates(true);
+    if (switchesAgentUpdates) SetAgentUpdates(true);
 }
 
 void DestinationMovement::SetOff() {

@@ -59,6 +59,8 @@ protected:
     void SetOff();
 
     float targetMoveValue = 0;
+    /// Whether switching movement off and on also switches the agent's own updating of position and rotation.
+    bool switchesAgentUpdates = true;
 };
 
 /// Counts as moving whenever its agent has somewhere left to go.
@@ -88,15 +90,13 @@ private:
     void EachFrame() override;
 };
 
-/// Can also run, and keeps its agent on when it dies.
+/// Can also run, and keeps its agent on when it dies. Switched off and on, it leaves the agent's own updating alone.
 class BossMovement final : public PartOf<Boss, DestinationMovement> {
 public:
+    BossMovement() { switchesAgentUpdates = false; }
     void SetDestination(platform::Vec3 point);
     void SetDestinationFast(platform::Vec3 point);
     void HandleDeathMovement();
-    // Switching it off and on leaves its agent's own updating as it was.
-    void DisableMovement() override { CharacterMovement::DisableMovement(); }
-    void EnableMovement() override { CharacterMovement::EnableMovement(); }
 
 private:
     void AtFirstFrame() override;
