@@ -49,6 +49,9 @@ public:
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
         : target(other.Get()), generation(other.generation), expected(other.expected) {}
 
+    // Reads only the counter, which outlives the target. The analyzer cannot see that a destructor elsewhere moves it
+    // on, and takes a target that has died for one that is returned.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
     T* Get() const { return target != nullptr && *generation == expected ? target : nullptr; }
     operator T*() const { return Get(); }
     T* operator->() const {

@@ -24,10 +24,11 @@ struct Damage {
 };
 
 class BadAssetTest : public EngineTest, public testing::WithParamInterface<Damage> {
-protected:
+public:
     BadAssetTest() { fs::copy(AssetsDir(), assets, fs::copy_options::recursive); }
     ~BadAssetTest() override { fs::remove_all(assets); }
 
+protected:
     static void Spoil(const fs::path& file, const char* change) {
         if (change == nullptr) {
             fs::remove(file);

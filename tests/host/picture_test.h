@@ -8,9 +8,7 @@
 
 /// Looks at real pixels, through a camera that stands as the game's does, above the origin.
 class PictureTest : public EngineTest {
-protected:
-    static inline const platform::Color kSky = platform::Rgb(0x000000);
-
+public:
     PictureTest() {
         camera = Stage().AddChild("Camera").Add<platform::Camera>();
         camera->Object().tag = "MainCamera";
@@ -19,6 +17,9 @@ protected:
         camera->Object().SetLocalPose({rotation * platform::kForward * -40.0f, rotation});
     }
     ~PictureTest() override { EXPECT_THAT(logErrors, testing::IsEmpty()); }
+
+protected:
+    static inline const platform::Color kSky = platform::Rgb(0x000000);
 
     platform::ModelRenderer& Place(std::vector<platform::Shape> shapes) {
         return platform::AddShapes(Stage().AddChild("Shapes"), std::move(shapes));

@@ -101,7 +101,7 @@ TEST_F(WorldPictureTest, MaterialsPaintBlendAndDissolve) {
     EXPECT_THAT(Over(Vec3(0)), Looks(kRed));
 
     slab.material.dissolve = 0;
-    EXPECT_NEAR(CoveredPixels(), whole / 2, whole / 4);
+    EXPECT_NEAR(CoveredPixels(), whole / 2.0, whole / 4.0);
     slab.material.dissolve = 1;
     EXPECT_EQ(CoveredPixels(), 0);
 
@@ -133,11 +133,11 @@ TEST_F(WorldPictureTest, ACrowdIsDrawnWithinTheBudgetAndDetailComesBackAfterIt) 
 
     std::vector<Shape> crowd;
     for (int i = 0; i < 6000; ++i) {
-        crowd.push_back(
-            {.primitive = static_cast<Primitive>(i % 6),
-             .pose = {.position = {i % 60 * 0.3f - 9, 1, i / 60 * 0.25f - 10}, .scale = Vec3(0.3f + i % 7 * 0.1f)},
-             .rounding = 0.2f,
-             .color = kBlue});
+        crowd.push_back({.primitive = static_cast<Primitive>(i % 6),
+                         .pose = {.position = {i % 60 * 0.3f - 9, 1, static_cast<float>(i / 60) * 0.25f - 10},
+                                  .scale = Vec3(0.3f + i % 7 * 0.1f)},
+                         .rounding = 0.2f,
+                         .color = kBlue});
     }
     SceneObject& object = Place(crowd).Object();
     Draw();
