@@ -37,10 +37,22 @@ soak() {
     }' "build/soak_$preset.jsonl"
 }
 
+# Compares what the heap holds as the last match begins with the same at the same level's first match from the tenth
+# on: levels differ in size, and the resident size only shows the busiest match so far, since the allocator keeps what
+# it is given back.
 check_memory() {
+    local figures
     tools/play_matches.sh release <<<"--player builder --fps 30 --matches 50" >build/soak_memory.jsonl || status=1
-    jq --slurp --compact-output '{rss_mb_after_10: .[9].rss_mb, rss_mb_after_50: .[49].rss_mb}' build/soak_memory.jsonl
-    jq --slurp --exit-status '.[49].rss_mb <= 1.05 * .[9].rss_mb' build/soak_memory.jsonl >/dev/null || status=1
+    figures=$(jq --slurp --compact-output '
+        .[49] as $last | (.[9:] | map(select(.level_id == $last.level_id)) | first) as $earlier | {
+            level_id: $last.level_id,
+            level_numbers: [$earlier.level, $last.level],
+            start_heap_mb: [$earlier.start_heap_mb, $last.start_heap_mb],
+            rss_mb_after_10: .[9].rss_mb,
+            rss_mb_after_50: $last.rss_mb
+        }' build/soak_memory.jsonl)
+    echo "$figures"
+    jq --exit-status '.start_heap_mb[1] <= 1.05 * .start_heap_mb[0]' <<<"$figures" >/dev/null || status=1
 }
 
 soak release "${1:-1000}" 1

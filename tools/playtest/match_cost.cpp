@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -18,6 +19,13 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// What the heap holds in use. The resident size keeps the high-water mark of the busiest match so far, since the
+/// allocator holds on to what it has been given back; this falls again, so it shows what is really kept.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 }  // namespace
@@ -38,15 +46,20 @@ void MatchCost::AddDrawing(host::FrameStats drawing) {
     busiest = {std::max(most.drawCalls, drawing.drawCalls), std::max(most.triangles, drawing.triangles)};
 }
 
+void MatchCost::NoteStart() {
+    startHeapMegabytes = HeapMegabytes();
+}
+
 nlohmann::ordered_json MatchCost::Report() {
     std::ranges::sort(frameSeconds);
     const auto millisecondsAt = [this](std::size_t percentile) {
         return frameSeconds.empty() ? 0 : Rounded(frameSeconds[(frameSeconds.size() - 1) * percentile / 100] * 1e3);
     };
     nlohmann::ordered_json report{
-        {"cpu_seconds", Rounded(totalSeconds)},   {"frame_ms_p50", millisecondsAt(50)},
-        {"frame_ms_p99", millisecondsAt(99)},     {"frame_ms_max", millisecondsAt(100)},
-        {"rss_mb", Rounded(ResidentMegabytes())},
+        {"cpu_seconds", Rounded(totalSeconds)},         {"frame_ms_p50", millisecondsAt(50)},
+        {"frame_ms_p99", millisecondsAt(99)},           {"frame_ms_max", millisecondsAt(100)},
+        {"rss_mb", Rounded(ResidentMegabytes())},       {"heap_mb", Rounded(HeapMegabytes())},
+        {"start_heap_mb", Rounded(startHeapMegabytes)},
     };
     if (busiest) report.update({{"draw_calls", busiest->drawCalls}, {"triangles", busiest->triangles}});
     return report;

@@ -18,6 +18,8 @@ public:
     /// A frame in which a scene loads or unloads counts toward the total alone.
     void AddFrame(double seconds, bool isSceneLoad);
     void AddDrawing(host::FrameStats drawing);
+    /// Notes what the heap holds once the level has loaded, before anything has spawned.
+    void NoteStart();
 
     nlohmann::ordered_json Report();
 
@@ -25,6 +27,7 @@ private:
     double totalSeconds = 0;
     std::vector<float> frameSeconds;
     std::optional<host::FrameStats> busiest;
+    double startHeapMegabytes = 0;
 };
 
 }  // namespace playtest

@@ -47,6 +47,7 @@ double Rounded(double value) {
 
 MatchRecord::MatchRecord(MapController& map)
     : map(map), level(Velmora::GetService<LevelService>()->GetCurrentLevelNumber() + 1), stateHash(kHashBasis) {
+    if (const LevelBase* record = Velmora::GetService<LevelService>()->CurrentLevel) levelId = record->ID;
     for (const RoomBase* room : map.Rooms) {
         room->RoomThrowablesHandler->OnBarricadeAdd.Add(this, [this, room] { ++DeedsIn(*room).blocksThrown; });
     }
@@ -144,6 +145,7 @@ void MatchRecord::HashState() {
 nlohmann::ordered_json MatchRecord::Report(const std::string& unfinishedEnding) const {
     return {
         {"level", level},
+        {"level_id", levelId},
         {"ending", isWon ? ending.value() : unfinishedEnding},
         {"player_deaths", playerDeaths},
         {"match_seconds", Rounded(seconds)},

@@ -43,6 +43,7 @@ private:
 
     platform::Ref<MapController> map;
     int level;
+    std::string levelId;  ///< The level's record, which the level number names.
     float seconds = 0;
     std::optional<std::string> ending;  ///< From the blow that decides the match, a little before the win.
     bool isWon = false;

@@ -89,6 +89,7 @@ void Run::PlayMatch(int number) {
     MatchRecord record(*RunningMap());
     Checks checks(*RunningMap());
     nextShot = 0;
+    cost.NoteStart();
     while (RunningMap() != nullptr && !IsOutOfTime()) {
         checks.Run();
         record.Observe();
