@@ -131,13 +131,17 @@ TEST_F(WorldPictureTest, ACrowdIsDrawnWithinTheBudgetAndDetailComesBackAfterIt) 
     Draw();
     const int calmTriangles = offscreen.LastFrame().triangles;
 
+    // A hundred rows of sixty.
     std::vector<Shape> crowd;
-    for (int i = 0; i < 6000; ++i) {
-        crowd.push_back({.primitive = static_cast<Primitive>(i % 6),
-                         .pose = {.position = {i % 60 * 0.3f - 9, 1, static_cast<float>(i / 60) * 0.25f - 10},
-                                  .scale = Vec3(0.3f + i % 7 * 0.1f)},
-                         .rounding = 0.2f,
-                         .color = kBlue});
+    for (int row = 0; row < 100; ++row) {
+        for (int column = 0; column < 60; ++column) {
+            const int i = 60 * row + column;
+            crowd.push_back(
+                {.primitive = static_cast<Primitive>(i % 6),
+                 .pose = {.position = {column * 0.3f - 9, 1, row * 0.25f - 10}, .scale = Vec3(0.3f + i % 7 * 0.1f)},
+                 .rounding = 0.2f,
+                 .color = kBlue});
+        }
     }
     SceneObject& object = Place(crowd).Object();
     Draw();
