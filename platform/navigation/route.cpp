@@ -1,5 +1,6 @@
 #include "platform/navigation/route.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -23,6 +24,23 @@ constexpr float kSightRange = 0.01f;
 bool AreWithin(Vec3 first, Vec3 second, float distance) {
     return glm::length(Flat(first - second)) <= distance;
 }
+
+/// A short cut replaces no more of a way's start than Detour's sight line visits, 32 polygons, so a way whose length
+/// and first polygons are as before is the same way.
+struct WayStart {
+    static constexpr int kSize = 32;
+
+    explicit WayStart(const dtPathCorridor& corridor) : count(corridor.getPathCount()) {
+        std::copy_n(corridor.getPath(), std::min(count, kSize), polygons.begin());
+    }
+    bool operator==(const WayStart& other) const {
+        return count == other.count &&
+               std::equal(polygons.begin(), polygons.begin() + std::min(count, kSize), other.polygons.begin());
+    }
+
+    int count;
+    std::array<dtPolyRef, kSize> polygons{};
+};
 
 }  // namespace
 
@@ -121,8 +139,11 @@ void Route::Survey(int shortCuts) {
         findCorners();
         // The search goes by the middles of edges, so its way bends at tile corners that stand in the open.
         for (int i = 0; i < shortCuts && count > 1; ++i) {
+            const WayStart before(corridor);
             corridor.optimizePathVisibility(&corners[3], kSightRange, &mesh.Query(),
                                             &mesh.ShortCutGround(corridor.getFirstPoly()));
+            // The same way has the same corners, and another try would find the same nothing.
+            if (WayStart(corridor) == before) break;
             findCorners();
         }
     }
