@@ -37,22 +37,24 @@ soak() {
     }' "build/soak_$preset.jsonl"
 }
 
-# Compares what the heap holds as the last match begins with the same at the same level's first match from the tenth
-# on: levels differ in size, and the resident size only shows the busiest match so far, since the allocator keeps what
-# it is given back.
+# Holds the resident size after the last match to within 5 % of that after the tenth. The resident size also keeps
+# the high-water mark of the busiest match so far, since the allocator keeps what it is given back, so the heap in use
+# as the last match begins is compared too, with the same level's first match from the tenth on: levels differ in
+# size, and a leak shows there alone.
 check_memory() {
     local figures
     tools/play_matches.sh release <<<"--player builder --fps 30 --matches 50" >build/soak_memory.jsonl || status=1
     figures=$(jq --slurp --compact-output '
         .[49] as $last | (.[9:] | map(select(.level_id == $last.level_id)) | first) as $earlier | {
+            rss_mb_after_10: .[9].rss_mb,
+            rss_mb_after_50: $last.rss_mb,
             level_id: $last.level_id,
             level_numbers: [$earlier.level, $last.level],
-            start_heap_mb: [$earlier.start_heap_mb, $last.start_heap_mb],
-            rss_mb_after_10: .[9].rss_mb,
-            rss_mb_after_50: $last.rss_mb
+            start_heap_mb: [$earlier.start_heap_mb, $last.start_heap_mb]
         }' build/soak_memory.jsonl)
     echo "$figures"
-    jq --exit-status '.start_heap_mb[1] <= 1.05 * .start_heap_mb[0]' <<<"$figures" >/dev/null || status=1
+    jq --exit-status '.rss_mb_after_50 <= 1.05 * .rss_mb_after_10 and .start_heap_mb[1] <= 1.05 * .start_heap_mb[0]' \
+        <<<"$figures" >/dev/null || status=1
 }
 
 soak release "${1:-1000}" 1
