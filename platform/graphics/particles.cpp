@@ -11,20 +11,21 @@ namespace {
 
 constexpr float kFullTurn = 360;
 
-float Draw(Emitter::Range range) {
-    return LookRandom().Range(range.min, range.max);
+float Draw(Random& random, Emitter::Range range) {
+    return random.Range(range.min, range.max);
 }
 
 /// The rotation that takes the y axis to `direction`.
 Quat Pointing(Vec3 direction) {
-    return LookRotation(direction) * Euler({90, 0, 0});
+    static const Quat kForwardToUp = Euler({90, 0, 0});
+    return LookRotation(direction) * kForwardToUp;
 }
 
 /// A direction within `spread` degrees of `direction`, each as likely as the next.
-Vec3 Stray(Vec3 direction, float spread) {
-    const float height = Draw({std::cos(glm::radians(spread)), 1});
+Vec3 Stray(Random& random, Vec3 direction, float spread) {
+    const float height = Draw(random, {std::cos(glm::radians(spread)), 1});
     const Vec3 tilted(std::sqrt(std::max(0.0f, 1 - height * height)), height, 0);
-    return Pointing(direction) * (Yaw(Draw({0, kFullTurn})) * tilted);
+    return Pointing(direction) * (Yaw(Draw(random, {0, kFullTurn})) * tilted);
 }
 
 /// The value at `fraction` of the way through evenly spaced `stops`.
@@ -44,8 +45,11 @@ void ParticleSystem::Play() {
     if (!Object().IsActive()) return;
     SetEnabled(true);
     isPlaying = true;
+    std::size_t burst = 0;
+    for (const Emitter& emitter : effect.emitters) burst += emitter.burst;
+    flights.reserve(flights.size() + burst);
     for (const Emitter& emitter : effect.emitters) {
-        const float firstHeading = Draw({0, kFullTurn});
+        const float firstHeading = Draw(LookRandom(), {0, kFullTurn});
         for (int i = 0; i < emitter.burst; ++i) {
             Launch(emitter, firstHeading + kFullTurn * static_cast<float>(i) / static_cast<float>(emitter.burst), 0);
         }
@@ -86,7 +90,7 @@ void ParticleSystem::Advance() {
         isStreaming |= emitter.rate > 0;
         // Each is as old as if it had been born between the frames, so a stream does not come in clumps.
         for (owed[i] += emitter.rate * seconds; owed[i] >= 1; --owed[i]) {
-            Launch(emitter, Draw({0, kFullTurn}), (owed[i] - 1) / emitter.rate);
+            Launch(emitter, Draw(LookRandom(), {0, kFullTurn}), (owed[i] - 1) / emitter.rate);
         }
     }
 
@@ -95,22 +99,25 @@ void ParticleSystem::Advance() {
 }
 
 void ParticleSystem::Launch(const Emitter& emitter, float heading, float age) {
+    Random& random = LookRandom();
     Flight flight{.emitter = &emitter, .origin = Object().WorldPose(), .start = emitter.look.pose, .age = age};
     const Vec3 outward = Yaw(heading) * kForward;
-    flight.start.position += outward * Draw(emitter.radius);
-    for (int axis = 0; axis < 3; ++axis) flight.start.position[axis] += emitter.area[axis] * Draw({-0.5f, 0.5f});
-    flight.start.scale *= Draw(emitter.scale);
-    flight.velocity = Stray(emitter.direction, emitter.spread);
-    flight.velocity *= Draw(emitter.speed);
-    flight.velocity += outward * Draw(emitter.outward);
-    flight.life = Draw(emitter.life);
-    flight.tint = emitter.tints[LookRandom().Range(0, static_cast<int>(emitter.tints.size()))];
+    flight.start.position += outward * Draw(random, emitter.radius);
+    for (int axis = 0; axis < 3; ++axis) {
+        flight.start.position[axis] += emitter.area[axis] * Draw(random, {-0.5f, 0.5f});
+    }
+    flight.start.scale *= Draw(random, emitter.scale);
+    flight.velocity = Stray(random, emitter.direction, emitter.spread);
+    flight.velocity *= Draw(random, emitter.speed);
+    flight.velocity += outward * Draw(random, emitter.outward);
+    flight.life = Draw(random, emitter.life);
+    flight.tint = emitter.tints[random.Range(0, static_cast<int>(emitter.tints.size()))];
 
     if (emitter.facing == Emitter::Facing::Flight) {
         flight.start.rotation = Pointing(flight.velocity) * flight.start.rotation;
     } else if (emitter.facing == Emitter::Facing::Tumble) {
-        flight.spinAxis = LookRandom().OnUnitSphere();
-        flight.start.rotation = Pointing(LookRandom().OnUnitSphere());
+        flight.spinAxis = random.OnUnitSphere();
+        flight.start.rotation = Pointing(random.OnUnitSphere());
     }
     flights.push_back(flight);
 }
