@@ -1,5 +1,6 @@
 #include "platform/navigation/nav_mesh.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -103,6 +104,7 @@ void NavMesh::FindIslands() {
     }
 
     islandBySlot.assign(polygons.size(), kNoIsland);
+    patchBySlot.assign(polygons.size(), 0);
     patches.clear();
     islandStarts.assign(1, 0);
     for (const dtPolyRef polygon : polygons) {
@@ -116,6 +118,7 @@ void NavMesh::FloodIsland(dtPolyRef seed) {
         int& polygonsIsland = islandBySlot[SlotOf(polygon)];
         if (polygonsIsland != kNoIsland) return;
         polygonsIsland = island;
+        patchBySlot[SlotOf(polygon)] = patches.size();
         patches.push_back({polygon, Vec2(kInfinity), Vec2(-kInfinity)});
     };
     join(seed);
@@ -142,6 +145,13 @@ std::size_t NavMesh::SlotOf(dtPolyRef polygon) const {
 
 template <class Accept>
 std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 target, Accept accept) const {
+    // Most targets stand on the surface. The scan below would stop at the first patch that holds one, and Detour's
+    // tree of each tile finds that patch without a look at every other.
+    if (auto holding = FirstHolding(among, target); holding && accept(holding->position)) {
+        query.getPolyHeight(holding->polygon, glm::value_ptr(holding->position), &holding->position.y);
+        return holding;
+    }
+
     const Vec2 aim = FromAbove(target);
     const auto squaredDistance = [aim](Vec2 point) { return glm::dot(point - aim, point - aim); };
     std::optional<NavPoint> nearest;
@@ -158,6 +168,33 @@ std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 targ
     }
     if (nearest) query.getPolyHeight(nearest->polygon, glm::value_ptr(nearest->position), &nearest->position.y);
     return nearest;
+}
+
+std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3 target) const {
+    constexpr int kMostHolding = 16;
+    constexpr float kAnyHeight = 1e4f;
+    const Vec3 halfExtents(kNavCellSize / 8, kAnyHeight, kNavCellSize / 8);
+    std::array<dtPolyRef, kMostHolding> polygons;
+    int count = 0;
+    const dtStatus status = query.queryPolygons(glm::value_ptr(target), glm::value_ptr(halfExtents), &anyGround,
+                                                polygons.data(), &count, kMostHolding);
+    if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) return std::nullopt;
+
+    const std::size_t first = among.data() - patches.data();
+    std::optional<std::size_t> firstHolding;
+    NavPoint holding;
+    for (const dtPolyRef polygon : std::span(polygons.data(), count)) {
+        const std::size_t patch = patchBySlot[SlotOf(polygon)];
+        if (patch < first || patch >= first + among.size() || (firstHolding && patch > *firstHolding)) continue;
+        Vec3 point;
+        query.closestPointOnPolyBoundary(polygon, glm::value_ptr(target), glm::value_ptr(point));
+        const Vec2 offset = FromAbove(point) - FromAbove(target);
+        if (glm::dot(offset, offset) != 0) continue;
+        firstHolding = patch;
+        holding = {polygon, point};
+    }
+    if (!firstHolding) return std::nullopt;
+    return holding;
 }
 
 std::optional<NavPoint> NavMesh::Footing(Vec3 position) const {

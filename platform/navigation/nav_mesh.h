@@ -62,6 +62,8 @@ private:
     bool IsObstacleBetween(Vec3 from, Vec3 to) const;
     template <class Accept>
     std::optional<NavPoint> Nearest(std::span<const Patch> among, Vec3 target, Accept accept) const;
+    /// The first of `among` whose polygon holds `target` as seen from above, with the point itself.
+    std::optional<NavPoint> FirstHolding(std::span<const Patch> among, Vec3 target) const;
 
     std::vector<Footprint> footprints;
     Clearance clearance;
@@ -77,6 +79,7 @@ private:
     std::vector<Patch> patches;                ///< Island by island.
     std::vector<std::size_t> islandStarts;     ///< Into `patches`, and then its size.
     std::vector<int> islandBySlot;             ///< Each polygon has a slot.
+    std::vector<std::size_t> patchBySlot;      ///< Into `patches`.
     std::vector<std::size_t> firstSlotByTile;  ///< By Detour's number for the tile.
 };
 
