@@ -27,14 +27,14 @@ NavAgent::~NavAgent() = default;
 void NavAgent::SetDestination(Vec3 point) {
     if (!IsRunning()) return;
     destination = point;
-    if (Settle()) route->LeadTo(point);
+    if (Settle()) LeadRoute();
 }
 
 float NavAgent::RemainingDistance() const {
     if (!destination) return 0;
     // Catching up with a rebuild changes nothing that the caller could have seen before.
     const bool hasGround = const_cast<NavAgent*>(this)->Settle();
-    return hasGround ? route->Length() : glm::length(Flat(*destination - Position()));
+    return hasGround && !route->IsSearchDue() ? route->Length() : glm::length(Flat(*destination - Position()));
 }
 
 void NavAgent::Move(Vec3 offset) {
@@ -47,10 +47,11 @@ void NavAgent::Move(Vec3 offset) {
 void NavAgent::StepAll() {
     const float seconds = FrameTime();
     if (seconds <= 0) return;
+    NavSurface* surface = NavSurface::Current();
+    if (surface != nullptr) SearchWaiting(*surface);
     ForEachRunning([seconds](NavAgent& agent) {
         if (agent.Settle()) agent.Steer(seconds);
     });
-    NavSurface* surface = NavSurface::Current();
     if (surface == nullptr) return;
     surface->crowd->Step(seconds);
     ForEachRunning([seconds](NavAgent& agent) {
@@ -88,8 +89,37 @@ bool NavAgent::Settle() {
         member = current->crowd->Add(*footing);
     }
     objectPosition = Position();
-    if (route && destination) route->LeadTo(*destination);
+    if (route && destination) LeadRoute();
     return route != nullptr;
+}
+
+void NavAgent::LeadRoute() {
+    if (route->LeadTo(*destination)) SearchWhenThereIsTime();
+}
+
+void NavAgent::SearchWhenThereIsTime() {
+    if (surface->searchesLeft > 0) {
+        --surface->searchesLeft;
+        route->SearchNow();
+    } else if (!isWaitingToSearch) {
+        isWaitingToSearch = true;
+        surface->waitingSearches.emplace_back(*this);
+    }
+}
+
+void NavAgent::SearchWaiting(NavSurface& surface) {
+    surface.searchesLeft = NavSurface::kSearchesPerStep;
+    auto& waiting = surface.waitingSearches;
+    while (!waiting.empty() && surface.searchesLeft > 0) {
+        NavAgent* agent = waiting.front();
+        waiting.pop_front();
+        if (agent == nullptr) continue;
+        agent->isWaitingToSearch = false;
+        // It may have left the surface, or no longer need the search, since it asked.
+        if (agent->surface != &surface || !agent->route || !agent->route->IsSearchDue()) continue;
+        --surface.searchesLeft;
+        agent->route->SearchNow();
+    }
 }
 
 void NavAgent::LeaveGround() {
@@ -100,12 +130,13 @@ void NavAgent::LeaveGround() {
 void NavAgent::LeaveSurface() {
     LeaveGround();
     surface = nullptr;
+    isWaitingToSearch = false;
 }
 
 void NavAgent::Steer(float seconds) {
     // The route outlives `ResetPath` until here, so setting the same destination again within a frame costs nothing.
     if (!destination) route->Reset(route->Here());
-    if ((FrameCount() + member) % kReconsideringFrames == 0) route->Reconsider();
+    if ((FrameCount() + member) % kReconsideringFrames == 0 && route->Reconsider()) SearchWhenThereIsTime();
 
     Intent intent{.acceleration = acceleration, .radius = radius};
     if (const float gap = route->Length() - stoppingDistance; gap > 0) {

@@ -35,7 +35,9 @@ public:
     bool holdsItsGround = false;
 
     /// From this call on, `HasPath` and `RemainingDistance` describe this destination. One that cannot be reached
-    /// gives the nearest point that can. Repeating a destination that has not moved costs next to nothing.
+    /// gives the nearest point that can. Repeating a destination that has not moved costs next to nothing. When many
+    /// agents need new ways in the same frame, some wait for theirs until the next frames, standing or following the
+    /// old way, and meanwhile measure the distance as the crow flies.
     void SetDestination(Vec3 point);
     void ResetPath() { destination.reset(); }
     /// True from `SetDestination` until `ResetPath`, also after the agent has arrived.
@@ -55,6 +57,11 @@ private:
     /// Catches up with a new or rebuilt surface, and with an object that something else has moved. Answers whether the
     /// agent has ground under it.
     bool Settle();
+    /// Leads the route to the destination, and makes the search that that needs now or as soon as there is time.
+    void LeadRoute();
+    void SearchWhenThereIsTime();
+    /// Makes the waiting searches that fit in this step.
+    static void SearchWaiting(NavSurface& surface);
     void LeaveGround();
     void LeaveSurface();
     void Steer(float seconds);
@@ -65,9 +72,10 @@ private:
     std::optional<Vec3> destination;
     Ref<NavSurface> surface;
     int surfaceVersion = 0;
-    std::unique_ptr<Route> route;  ///< Null while the agent has no ground.
-    int member = 0;                ///< Its number in the surface's crowd, while it has ground.
-    Vec3 objectPosition{0};        ///< Where the agent last saw or put its object.
+    std::unique_ptr<Route> route;    ///< Null while the agent has no ground.
+    int member = 0;                  ///< Its number in the surface's crowd, while it has ground.
+    bool isWaitingToSearch = false;  ///< Listed among its surface's waiting searches.
+    Vec3 objectPosition{0};          ///< Where the agent last saw or put its object.
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace platform {
 
 class Crowd;
+class NavAgent;
 class NavMesh;
 
 /// The ground that agents walk on, baked from the running colliders that are not triggers. It bakes once by itself,
@@ -40,8 +42,16 @@ private:
 
     void AtFirstFrame() override { Build(); }
 
+    /// A search across the arena takes some 25 microseconds, so this many are at most a tenth of a frame at 144 frames
+    /// a second.
+    static constexpr int kSearchesPerStep = 24;
+
     std::unique_ptr<NavMesh> mesh;
     std::unique_ptr<Crowd> crowd;
+    /// Agents whose searches are due and did not fit in an earlier step, in the order they asked.
+    std::deque<Ref<NavAgent>> waitingSearches;
+    /// Searches that may still be made before the agents' next step.
+    int searchesLeft = kSearchesPerStep;
     int buildCount = 0;
     int bakedTileCount = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -56,20 +57,33 @@ NavPoint Route::Here() const {
 void Route::Reset(NavPoint start) {
     corridor.reset(start.polygon, glm::value_ptr(start.position));
     lastDestination.reset();
+    dueGoal.reset();
     wasKept = false;
     length = 0;
     heading = Vec3(0);
 }
 
-void Route::LeadTo(Vec3 destination) {
-    if (lastDestination && AreWithin(*lastDestination, destination, kSamePoint)) return;
+bool Route::LeadTo(Vec3 destination) {
+    if (lastDestination && AreWithin(*lastDestination, destination, kSamePoint)) return false;
     const NavPoint goal = mesh.NearestReachable(corridor.getFirstPoly(), destination);
-    if (goal.polygon == 0) return;  // The destination is not a finite point.
+    if (goal.polygon == 0) return false;  // The destination is not a finite point.
 
     const bool isNudged = lastDestination && TryNudgeGoal(goal);
-    if (!isNudged) Search(goal);
     lastDestination = destination;
-    Survey(isNudged ? 0 : kShortCutsAfterSearch);
+    if (!isNudged) {
+        dueGoal = goal;
+        return true;
+    }
+    // The way now ends at the new goal, whatever search was due for an older one.
+    dueGoal.reset();
+    Survey(0);
+    return false;
+}
+
+void Route::SearchNow() {
+    if (!dueGoal) return;
+    Search(*std::exchange(dueGoal, std::nullopt));
+    Survey(kShortCutsAfterSearch);
 }
 
 void Route::SlideTo(Vec3 position) {
@@ -87,8 +101,10 @@ void Route::SlideTo(Vec3 position) {
     // From a polygon beside the way, Detour leads back to where the way was left. Someone walking along a tile's edge
     // would leave it there again and again.
     const bool hasStrayed = corridor.getFirstPoly() != before.polygon && corridor.getPathCount() >= polygonsBefore;
-    if (hasStrayed) Search(Goal());
-    Survey(hasStrayed ? kShortCutsAfterSearch : 1);
+    // A search that is due will do, and better.
+    const bool searches = hasStrayed && !dueGoal;
+    if (searches) Search(Goal());
+    Survey(searches ? kShortCutsAfterSearch : 1);
 }
 
 bool Route::TryKeep() {
@@ -97,10 +113,11 @@ bool Route::TryKeep() {
     return wasKept;
 }
 
-void Route::Reconsider() {
-    if (!wasKept) return;
-    Search(Goal());
-    Survey(kShortCutsAfterSearch);
+bool Route::Reconsider() {
+    if (!wasKept || dueGoal) return false;
+    wasKept = false;
+    dueGoal = Goal();
+    return true;
 }
 
 NavPoint Route::Goal() const {

@@ -294,6 +294,44 @@ TEST_F(NavigationTest, AHordePressesOnABarricadeAndNobodyGetsThrough) {
     }
 }
 
+TEST_F(NavigationTest, AgentsThatAllNeedWaysAtOnceWaitAFrameOrTwoWithoutSeemingToArrive) {
+    std::vector<NavAgent*> horde;
+    for (int i = 0; i < 60; ++i) horde.push_back(&AddAgent({12.0f + i % 10, 0, 8.0f + i / 10}));
+    Step();
+    std::vector<Vec3> starts;
+    for (NavAgent* agent : horde) {
+        agent->SetDestination(kInRoom);
+        starts.push_back(agent->Position());
+    }
+    // From east of the room, the way round to its doorway is far longer than the line to the goal.
+    const auto withWays = [&] {
+        return std::ranges::count_if(horde, [&](const NavAgent* agent) {
+            return agent->RemainingDistance() > FlatDistance(agent->Position(), kInRoom) + 5;
+        });
+    };
+    EXPECT_GT(withWays(), 0);
+    EXPECT_LT(withWays(), std::ssize(horde));
+    for (const NavAgent* agent : horde) EXPECT_GT(agent->RemainingDistance(), 10);
+
+    Run(0.1);
+    EXPECT_EQ(withWays(), std::ssize(horde));
+    Run(3);
+    for (std::size_t i = 0; i < horde.size(); ++i) EXPECT_GT(FlatDistance(horde[i]->Position(), starts[i]), 5) << i;
+}
+
+TEST_F(NavigationTest, AgentsStillWaitingForWaysGetThemOnTheNextSurface) {
+    std::vector<NavAgent*> horde;
+    for (int i = 0; i < 60; ++i) horde.push_back(&AddAgent({12.0f + i % 10, 0, 8.0f + i / 10}));
+    Step();
+    for (NavAgent* agent : horde) agent->SetDestination(kInRoom);
+    surface->Object().SetActive(false);
+    surface = AddSurface();
+    Run(0.2);
+    for (const NavAgent* agent : horde) {
+        EXPECT_GT(agent->RemainingDistance(), FlatDistance(agent->Position(), kInRoom) + 5);
+    }
+}
+
 TEST_F(NavigationTest, ASwitchedOffAgentIgnoresOrdersAndComesBackWhereItsObjectIs) {
     NavAgent& agent = AddAgent({0, 0, -20});
     agent.SetDestination({20, 0, -20});
