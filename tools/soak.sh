@@ -37,10 +37,10 @@ soak() {
     }' "build/soak_$preset.jsonl"
 }
 
-# Holds the resident size after the last match to within 5 % of that after the tenth. The resident size also keeps
-# the high-water mark of the busiest match so far, since the allocator keeps what it is given back, so the heap in use
-# as the last match begins is compared too, with the same level's first match from the tenth on: levels differ in
-# size, and a leak shows there alone.
+# Holds the memory as the last match begins, once its level has loaded and before anything has spawned, to within 5 %
+# of that at the same level's first start from the tenth match on: levels differ in size, and a leak shows there alone.
+# Both the resident size and the heap in use are held. The resident size at a match's end is printed too; it follows
+# that match's horde, since the process gives back what is free only as a scene is unloaded.
 check_memory() {
     local figures
     tools/play_matches.sh release <<<"--player builder --fps 30 --matches 50" >build/soak_memory.jsonl || status=1
@@ -50,10 +50,11 @@ check_memory() {
             rss_mb_after_50: $last.rss_mb,
             level_id: $last.level_id,
             level_numbers: [$earlier.level, $last.level],
+            start_rss_mb: [$earlier.start_rss_mb, $last.start_rss_mb],
             start_heap_mb: [$earlier.start_heap_mb, $last.start_heap_mb]
         }' build/soak_memory.jsonl)
     echo "$figures"
-    jq --exit-status '.rss_mb_after_50 <= 1.05 * .rss_mb_after_10 and .start_heap_mb[1] <= 1.05 * .start_heap_mb[0]' \
+    jq --exit-status '.start_rss_mb[1] <= 1.05 * .start_rss_mb[0] and .start_heap_mb[1] <= 1.05 * .start_heap_mb[0]' \
         <<<"$figures" >/dev/null || status=1
 }
 

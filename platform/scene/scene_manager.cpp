@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene/lifecycle.h"
@@ -12,6 +16,14 @@ namespace {
 
 /// A built scene has only its activation left.
 constexpr float kProgressWhenBuilt = 0.9f;
+
+/// The allocator keeps what it is given back, so a busy level would leave the process holding its high-water mark for
+/// good. The end of a scene is a quiet moment to return what is free.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void AppendTagged(const SceneObject& parent, std::string_view tag, std::vector<SceneObject*>& found) {
     for (const auto& child : parent.Children()) {
@@ -121,6 +133,7 @@ void SceneManager::Free(Scene& scene) {
     Lifecycle::Retire(scene.Holder());
     OnSceneUnloaded.Raise(scene);
     std::erase_if(scenes, [&](const auto& each) { return each.get() == &scene; });
+    ReturnFreedMemory();
 }
 
 void SceneManager::UnloadEverything() {

@@ -47,6 +47,7 @@ void MatchCost::AddDrawing(host::FrameStats drawing) {
 }
 
 void MatchCost::NoteStart() {
+    startResidentMegabytes = ResidentMegabytes();
     startHeapMegabytes = HeapMegabytes();
 }
 
@@ -56,9 +57,13 @@ nlohmann::ordered_json MatchCost::Report() {
         return frameSeconds.empty() ? 0 : Rounded(frameSeconds[(frameSeconds.size() - 1) * percentile / 100] * 1e3);
     };
     nlohmann::ordered_json report{
-        {"cpu_seconds", Rounded(totalSeconds)},         {"frame_ms_p50", millisecondsAt(50)},
-        {"frame_ms_p99", millisecondsAt(99)},           {"frame_ms_max", millisecondsAt(100)},
-        {"rss_mb", Rounded(ResidentMegabytes())},       {"heap_mb", Rounded(HeapMegabytes())},
+        {"cpu_seconds", Rounded(totalSeconds)},
+        {"frame_ms_p50", millisecondsAt(50)},
+        {"frame_ms_p99", millisecondsAt(99)},
+        {"frame_ms_max", millisecondsAt(100)},
+        {"rss_mb", Rounded(ResidentMegabytes())},
+        {"heap_mb", Rounded(HeapMegabytes())},
+        {"start_rss_mb", Rounded(startResidentMegabytes)},
         {"start_heap_mb", Rounded(startHeapMegabytes)},
     };
     if (busiest) report.update({{"draw_calls", busiest->drawCalls}, {"triangles", busiest->triangles}});

@@ -18,7 +18,7 @@ public:
     /// A frame in which a scene loads or unloads counts toward the total alone.
     void AddFrame(double seconds, bool isSceneLoad);
     void AddDrawing(host::FrameStats drawing);
-    /// Notes what the heap holds once the level has loaded, before anything has spawned.
+    /// Notes the resident size and what the heap holds once the level has loaded, before anything has spawned.
     void NoteStart();
 
     nlohmann::ordered_json Report();
@@ -27,6 +27,7 @@ private:
     double totalSeconds = 0;
     std::vector<float> frameSeconds;
     std::optional<host::FrameStats> busiest;
+    double startResidentMegabytes = 0;
     double startHeapMegabytes = 0;
 };
 
