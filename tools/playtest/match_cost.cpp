@@ -21,8 +21,8 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// What the heap holds in use. The resident size keeps the high-water mark of the busiest match so far, since the
-/// allocator holds on to what it has been given back; this falls again, so it shows what is really kept.
+/// What the heap holds in use. Within a level the resident size also counts what the allocator holds free for later,
+/// up to the level's busiest moment; this counts only what is really kept.
 double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
