@@ -73,7 +73,7 @@ void AddPointer(SceneObject& canvas) {
     SceneObject& root = AddRect(canvas, "Pointer");
     auto& pointer = root.Add<UnlockIndicator>();
     pointer.visibleIndicator = AddRect(root, "Marker", {}).GetComponent<UIRect>();
-    root.Add<PointerLayout>(AddArrow(root, "Marker Arrow", 100));
+    root.Add<PointerLayout>(AddArrow(root, "Marker Arrow", 150));
 
     SceneObject& edge = AddRect(root, "Edge Marker", {});
     pointer.unvisibleIndicator = edge.GetComponent<UIRect>();
