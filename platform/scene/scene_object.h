@@ -15,6 +15,12 @@ namespace platform {
 class Component;
 class Scene;
 
+/// Whether `object` is exactly a `T`. A template, so that `Object` need only be complete where it is called.
+template <class T, class Object>
+bool IsExactly(const Object& object) {
+    return typeid(object) == typeid(T);
+}
+
 /// Which placement an object keeps when its parent changes.
 enum class Keep { World, Local };
 
@@ -97,7 +103,7 @@ public:
         for (const auto& component : components) {
             if constexpr (std::is_final_v<T>) {
                 // Only T itself can be a T, and comparing types is much cheaper than a cast.
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+                if (IsExactly<T>(*component)) return static_cast<T*>(component.get());
             } else if (auto* match = dynamic_cast<T*>(component.get())) {
                 return match;
             }

@@ -57,6 +57,15 @@ protected:
         return agent;
     }
 
+    /// Sixty agents in six rows of ten, a metre apart, east of the room.
+    std::vector<NavAgent*> AddHorde() {
+        std::vector<NavAgent*> horde;
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 10; ++column)
+                horde.push_back(&AddAgent({12.0f + static_cast<float>(column), 0, 8.0f + static_cast<float>(row)}));
+        return horde;
+    }
+
     [[nodiscard]] bool Arrives(NavAgent& agent, double seconds = 20) {
         return RunUntil([&] { return agent.RemainingDistance() <= agent.stoppingDistance; }, seconds);
     }
@@ -295,8 +304,7 @@ TEST_F(NavigationTest, AHordePressesOnABarricadeAndNobodyGetsThrough) {
 }
 
 TEST_F(NavigationTest, AgentsThatAllNeedWaysAtOnceWaitAFrameOrTwoWithoutSeemingToArrive) {
-    std::vector<NavAgent*> horde;
-    for (int i = 0; i < 60; ++i) horde.push_back(&AddAgent({12.0f + i % 10, 0, 8.0f + i / 10}));
+    const std::vector<NavAgent*> horde = AddHorde();
     Step();
     std::vector<Vec3> starts;
     for (NavAgent* agent : horde) {
@@ -320,8 +328,7 @@ TEST_F(NavigationTest, AgentsThatAllNeedWaysAtOnceWaitAFrameOrTwoWithoutSeemingT
 }
 
 TEST_F(NavigationTest, AgentsStillWaitingForWaysGetThemOnTheNextSurface) {
-    std::vector<NavAgent*> horde;
-    for (int i = 0; i < 60; ++i) horde.push_back(&AddAgent({12.0f + i % 10, 0, 8.0f + i / 10}));
+    const std::vector<NavAgent*> horde = AddHorde();
     Step();
     for (NavAgent* agent : horde) agent->SetDestination(kInRoom);
     surface->Object().SetActive(false);
