@@ -45,6 +45,8 @@ void LevelHandlerBase::StartLevel() {
     IsStarted = true;
     OnLevelStart.Raise(levelService->GetCurrentLevelNumber(), *this);
     LevelStarted();
+    if (!HasMiniGame()) return;
+    miniGameIndex = 0;
     StartNextMiniGame();
 }
 

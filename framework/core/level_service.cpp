@@ -60,6 +60,10 @@ void LevelService::Initialize() {
     }
 }
 
+void LevelService::DeInitialize() {
+    StopAllRoutines();
+}
+
 int LevelService::GetCurrentLevelNumber() const {
     return std::max(0, SaveService::Get(SaveKeyPrefix() + kLevelNumberKey, 0));
 }
@@ -109,8 +113,8 @@ void LevelService::RegisterLevelHandler(ILevelHandler* levelHandler) {
     sceneService->IsSceneActivated = true;
 }
 
-void LevelService::HandleOnLevelComplete(int /*levelNumber*/, ILevelHandler& levelHandler, bool isFail) {
-    levelHandler.OnLevelComplete.Remove(this, &LevelService::HandleOnLevelComplete);
+void LevelService::HandleOnLevelComplete(int /*levelNumber*/, ILevelHandler& /*levelHandler*/, bool isFail) {
+    if (CurrentLevelHandler) CurrentLevelHandler->OnLevelComplete.Remove(this, &LevelService::HandleOnLevelComplete);
     if (isFail) {
         gameService->FailGame();
     } else {

@@ -13,6 +13,7 @@ class SceneService;
 class LevelService final : public BaseService<LevelService> {
 public:
     void Initialize() override;
+    void DeInitialize() override;
     std::string SaveKeyPrefix() const override { return "Velmora.LevelService"; }
 
     /// Counted from 0 and never negative; it lasts from one run to the next.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +56,10 @@ int SaveService::Get(const std::string& key, int defaultValue) {
     const char* const end = text.data() + text.size();
     int value = 0;
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error == std::errc() && stop == end) return value;
+    // The JSON reader refuses a leading zero, such as "007", so that text must reach it too.
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+    const bool hasLeadingZero = digits.size() > 1 && digits.front() == '0';
+    if (error == std::errc() && stop == end && !hasLeadingZero) return value;
 
     value = defaultValue;
     Parse(text, [&](const nlohmann::json& json) { value = ExactInt(json); });

@@ -54,6 +54,11 @@ void SceneService::Initialize() {
     LoadInitialScene();
 }
 
+void SceneService::DeInitialize() {
+    Scenes().OnSceneLoaded.Remove(this, &SceneService::HandleOnSceneLoaded);
+    Scenes().OnSceneUnloaded.Remove(this, &SceneService::HandleOnSceneUnloaded);
+}
+
 void SceneService::LoadInitialScene() {
     StartRoutine(Serve(InitialScene().ScenePath, kGameSlot, true));
 }

@@ -16,6 +16,7 @@ public:
     static constexpr int kLevelSlot = 1;
 
     void Initialize() override;
+    void DeInitialize() override;
 
     const SceneReference& MainScene() const { return GetSettings()->MainScene; }
     const SceneReference& InitialScene() const { return GetSettings()->InitialScene; }

@@ -45,7 +45,8 @@ TEST_F(SaveServiceTest, UnreadableTextGivesTheDefaultAndStaysInPlace) {
                                  "\"7\"",      "null",
                                  "2147483648", "-2147483649",
                                  "1e999",      "18446744073709551615",
-                                 "\xFF",       std::string(100'000, '[')};
+                                 "\xFF",       std::string(100'000, '['),
+                                 "007",        "-01"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 20));
         logLines.clear();
