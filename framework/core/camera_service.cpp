@@ -66,7 +66,8 @@ void CameraService::SetFov(int fovValue, float duration, std::function<void()> i
         if (isComplete) isComplete();
         return;
     }
-    const auto read = [start = activeVirtualCamera->fieldOfView] { return start; };
+    // From whichever set-up is live when the tween begins to play.
+    const auto read = [this, target] { return activeVirtualCamera ? activeVirtualCamera->fieldOfView : target; };
     NotifyAtEnd(tween::Value(*this, read, target, duration, write), *this, std::move(isComplete));
 }
 

@@ -29,16 +29,6 @@ const VelmoraFlowPieceSettings kCustomFlow{.FlowPieceSpawnCount = 20,
                                            .MinMaxCurve = {-800, 800}};
 
 template <class T>
-T* CreateOverlay() {
-    const auto* tutorials = Velmora::GetService<TutorialService>();
-    T* overlay = tutorials != nullptr ? tutorials->Create<T>() : nullptr;
-    if (overlay == nullptr) return nullptr;
-    overlay->Text = kCaption;
-    overlay->Scale = kHandScale;
-    return overlay;
-}
-
-template <class T>
 T* CreateFeedback() {
     const auto* feedbacks = Velmora::GetService<FeedbackService>();
     T* feedback = feedbacks != nullptr ? feedbacks->Create<T>() : nullptr;
@@ -59,12 +49,22 @@ VelmoraCurrency* Money() {
 
 }  // namespace
 
+template <class T>
+T* ExampleService::CreateOverlay() {
+    const TutorialService* tutorials = tutorialService.Get();
+    T* overlay = tutorials != nullptr ? tutorials->Create<T>() : nullptr;
+    if (overlay == nullptr) return nullptr;
+    overlay->Text = kCaption;
+    overlay->Scale = kHandScale;
+    return overlay;
+}
+
 void ExampleService::WinGame() {
-    if (auto* game = Velmora::GetService<GameService>()) game->WinGame();
+    if (GameService* game = gameService.Get()) game->WinGame();
 }
 
 void ExampleService::FailGame() {
-    if (auto* game = Velmora::GetService<GameService>()) game->FailGame();
+    if (GameService* game = gameService.Get()) game->FailGame();
 }
 
 void ExampleService::ShowSlideTutorial() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "framework/core/velmora.h"
 #include "framework/ui/hand_tutorials.h"
 
 namespace VelmoraGames {
+
+class GameService;
+class TutorialService;
 
 /// Shows off the framework, for the controls of a demonstration scene to call. Despite its name it is no service. The A
 /// key adds currency.
@@ -31,6 +35,11 @@ public:
 private:
     void EachFrame() override;
 
+    template <class T>
+    T* CreateOverlay();
+
+    CachedService<TutorialService> tutorialService;
+    CachedService<GameService> gameService;
     platform::Ref<SlideHandTutorial> slideHandTutorial;
     platform::Ref<TapAndHoldHandTutorial> tapAndHoldHandTutorial;
     platform::Ref<TapHandTutorial> tapHandTutorial;
