@@ -68,10 +68,14 @@ void CurrencyPanelHandler::SetCurrencyText(int value) {
 
 void CurrencyPanelHandler::SetCurrencyTextWhileTween(int, float duration, std::function<void()> isComplete) {
     Object().SetLocalScale(1);
-    countUp.Stop();
+    // Named by the label, so that stopping the label's tweens ends the count with its punch. Its target stays the
+    // counter, whose steps it calls, so that it ends with the counter.
+    const Tracked& label = currencyText ? static_cast<const Tracked&>(*currencyText) : *this;
+    tween::Stop(label);
     const auto step = [this](float fraction) { SetCurrencyTextWhileLerp(fraction); };
-    countUp =
+    const Tween countUp =
         tween::Sequence(*this)
+            .SetId(label)
             .Append(tween::Value(
                 *this, [] { return 0.0f; }, 1, duration, step))
             .Join(tween::PunchScale(Object(), Vec3(kCountPunch), duration, kCountPunchVibrato, kCountPunchElasticity)

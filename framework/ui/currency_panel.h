@@ -62,7 +62,6 @@ private:
     platform::Ref<VelmoraCurrency> velmoraCurrency;
     platform::Ref<platform::SceneObject> rootRect;
     int lastTextValue = 0;
-    platform::Tween countUp;
 };
 
 }  // namespace VelmoraGames

@@ -30,6 +30,11 @@ void BaseFeedback::Initialize() {
     SetDefaults();
 }
 
+void BaseFeedback::WhenDestroyed() {
+    BasePanel::WhenDestroyed();
+    StopPop();
+}
+
 void BaseFeedback::PreAppear() {
     StopPop();
     GetUIRect()->SetAnchoredPosition(AppearPosition);

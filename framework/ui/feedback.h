@@ -22,6 +22,7 @@ public:
 
 protected:
     void Initialize() override;
+    void WhenDestroyed() override;
     void PreAppear() override;
     void PostDisappear() override;
 

@@ -67,6 +67,12 @@ void BaseHandTutorial::Initialize() {
     SetDefaults();
 }
 
+void BaseHandTutorial::WhenDestroyed() {
+    BasePanel::WhenDestroyed();
+    // The container may live outside the overlay, and its cycle must not outlast it.
+    if (handContainer) tween::Stop(*handContainer);
+}
+
 void BaseHandTutorial::PreAppear() {
     Object().SetLocalScale(1);
     if (handContainer) handContainer->Object().SetLocalScale(Scale);
@@ -82,6 +88,7 @@ void BaseHandTutorial::PreDisappear() {
     tween::Stop(*GetOpacityGroup());
     tween::Fade(*GetOpacityGroup(), 0, kFadeTime).OnComplete(this, [this] {
         SetDefaults();
+        UpdateImage();
         Object().Destroy();
     });
 }
@@ -145,6 +152,8 @@ void TapAndHoldHandTutorial::SetDefaults() {
 void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst) {
     if (!ResetHand()) return;
     SceneObject& hand = handImage->Object();
+    tween::Stop(*handImage);
+    tween::Stop(hand);
     PlayPressCycle(isFirst, RandomPosition(),
                    {tween::Scale(hand, kPressedScale * Scale, kPressTime),
                     tween::ShakeRotation(hand, Duration, kHoldWobble), tween::Scale(hand, Scale, kPressTime)});

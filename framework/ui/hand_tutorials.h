@@ -49,6 +49,7 @@ public:
 
 protected:
     void Initialize() override;
+    void WhenDestroyed() override;
     void PreAppear() override;
     void PreDisappear() override;
 

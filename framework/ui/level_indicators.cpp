@@ -32,10 +32,8 @@ void StepItemImage::SetState(StepState stepState) {
         case StepState::InComplete: SetColor(InCompleteColor, kStepChangeTime); break;
         case StepState::Playing:
             SetColor(CurrentColor, kStepChangeTime);
-            // A punch that began during another would come to rest at the wrong size.
-            if (!punch.IsActive()) {
-                punch = tween::PunchScale(Object(), Vec3(kStepPunch), kStepChangeTime).SetEase(Ease::InOutSine);
-            }
+            // Punches that overlap share one resting scale, so the dot still comes back to its size.
+            tween::PunchScale(Object(), Vec3(kStepPunch), kStepChangeTime).SetEase(Ease::InOutSine);
             break;
         case StepState::Complete: SetColor(CompleteColor, kStepChangeTime); break;
     }

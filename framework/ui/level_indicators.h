@@ -37,9 +37,6 @@ public:
     virtual void SetState(StepState stepState);
     virtual void SetColor(platform::Color color, float duration);
     virtual void SetColor(platform::Color color);
-
-private:
-    platform::Tween punch;
 };
 
 /// The connector between two dots.

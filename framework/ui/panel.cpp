@@ -41,7 +41,10 @@ void BasePanel::Appear(OptionalSeconds delay, OptionalSeconds duration) {
     PreAppear();
     OnPreAppear.Raise();
     StopSequences();
-    appearSequence = StartRoutine(CRAppear(delay, duration));
+    appearSequence = StartRoutine(CRAppear());
+    // Children and effects start once the panel reads as appearing.
+    for (IPanel* child : Panels()) child->Appear(delay, duration);
+    for (IPanelExtension* effect : Extensions()) effect->Appear(delay, duration);
 }
 
 void BasePanel::Disappear(OptionalSeconds delay, OptionalSeconds duration) {
@@ -49,7 +52,9 @@ void BasePanel::Disappear(OptionalSeconds delay, OptionalSeconds duration) {
     PreDisappear();
     OnPreDisappear.Raise();
     StopSequences();
-    disappearSequence = StartRoutine(CRDisappear(delay, duration));
+    disappearSequence = StartRoutine(CRDisappear());
+    for (IPanel* child : Panels()) child->Disappear(delay, duration);
+    for (IPanelExtension* effect : Extensions()) effect->Disappear(delay, duration);
 }
 
 void BasePanel::SetActive(bool isActive) {
@@ -102,9 +107,7 @@ void BasePanel::StopSequences() {
     disappearSequence.Stop();
 }
 
-Routine BasePanel::CRAppear(OptionalSeconds delay, OptionalSeconds duration) {
-    for (IPanel* child : Panels()) child->Appear(delay, duration);
-    for (IPanelExtension* effect : Extensions()) effect->Appear(delay, duration);
+Routine BasePanel::CRAppear() {
     co_await NextFrame();
     co_await CRAppearProgress();
     co_await While([this] { return std::ranges::any_of(Extensions(), &IPanelExtension::IsAppearing); });
@@ -116,9 +119,7 @@ Routine BasePanel::CRAppear(OptionalSeconds delay, OptionalSeconds duration) {
     PostAppear();
 }
 
-Routine BasePanel::CRDisappear(OptionalSeconds delay, OptionalSeconds duration) {
-    for (IPanel* child : Panels()) child->Disappear(delay, duration);
-    for (IPanelExtension* effect : Extensions()) effect->Disappear(delay, duration);
+Routine BasePanel::CRDisappear() {
     co_await NextFrame();
     co_await CRDisappearProgress();
     co_await While([this] { return std::ranges::any_of(Extensions(), &IPanelExtension::IsDisappearing); });

@@ -104,8 +104,9 @@ protected:
 private:
     void InternalInitialize();
     void StopSequences();
-    platform::Routine CRAppear(OptionalSeconds delay, OptionalSeconds duration);
-    platform::Routine CRDisappear(OptionalSeconds delay, OptionalSeconds duration);
+    /// What follows the start of children and effects.
+    platform::Routine CRAppear();
+    platform::Routine CRDisappear();
 
     bool isInitialized = false;
     bool isVisible = false;

@@ -141,4 +141,17 @@ TEST_F(LevelUITest, HeadersAndDotsFollowTheMiniGamesAndTheWinFadesTheCanvas) {
     EXPECT_FALSE(canvas->IsEnabled());
 }
 
+using StepDotTest = UITest;
+
+TEST_F(StepDotTest, DotMadeCurrentAgainPunchesAfreshAndComesToRest) {
+    auto& dot = AddPart<StepItemImage>(screen);
+    dot.SetState(StepState::Playing);
+    Run(0.2);
+    dot.SetState(StepState::Playing);
+    Run(0.1);
+    EXPECT_NE(dot.Object().LocalScale(), Vec3(1));
+    Run(0.3);
+    EXPECT_EQ(dot.Object().LocalScale(), Vec3(1));
+}
+
 }  // namespace

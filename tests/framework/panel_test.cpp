@@ -49,6 +49,9 @@ TEST_F(PanelTest, PassesItsTimingOnToEffectsAndChildrenAndWaitsForThem) {
     auto& child = OnScreen(AddPanel<TracingPanel>);
     auto& parent = screen.AddChild("Parent").Add<TracingPanel>();
     parent.panels = {child};
+    std::vector<bool> parentIsBusy;
+    child.OnPreAppear.Add(&probe, [&] { parentIsBusy.push_back(parent.IsAppearing()); });
+    child.OnPreDisappear.Add(&probe, [&] { parentIsBusy.push_back(parent.IsDisappearing()); });
     parent.Appear(1, 0.5f);
     Run(1.25);
     EXPECT_NEAR(child.GetOpacityGroup()->alpha, 0.5f, 0.05f);
@@ -56,6 +59,8 @@ TEST_F(PanelTest, PassesItsTimingOnToEffectsAndChildrenAndWaitsForThem) {
     Run(0.35);
     EXPECT_TRUE(parent.IsVisible());
     ExpectAtRest(child, true);
+    parent.Disappear();
+    EXPECT_THAT(parentIsBusy, ElementsAre(true, true));
 }
 
 TEST_F(PanelTest, EndsInTheDirectionStartedLast) {
