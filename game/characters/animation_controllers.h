@@ -22,7 +22,7 @@ public:
     void SetBool(AnimationKeys key, bool value);
     void SetInt(AnimationKeys key, int value);
     void SetWeight(int layer, float weight) { Animator->SetLayerWeight(layer, weight); }
-    void TriggerDeathAnimation() { SetTrigger(AnimationKeys::Death); }
+    void TriggerDeathAnimation(IDamagable& /*dying*/) { SetTrigger(AnimationKeys::Death); }
 
 protected:
     static Dictionary DictionaryOf(std::initializer_list<AnimationKeys> keys);
@@ -41,7 +41,7 @@ public:
 
     void HandleGetHit();
     void HandleRevive() { SetTrigger(AnimationKeys::Revive); }
-    void HandleDeathAnimation() { TriggerDeathAnimation(); }
+    void HandleDeathAnimation(IDamagable& dying) { TriggerDeathAnimation(dying); }
     void ChangeAnimationSpeed(bool isReverse) { Animator->SetFloat(MoveMultiplier, isReverse ? -1 : 1); }
 
 private:

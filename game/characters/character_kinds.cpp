@@ -46,7 +46,7 @@ void CollidingCharacter::WhenEnabled() {
     for (Collider* collider : allColliders) collider->SetEnabled(true);
 }
 
-void CollidingCharacter::DisableAllColliders() {
+void CollidingCharacter::DisableAllColliders(IDamagable& /*dying*/) {
     for (Collider* collider : allColliders) collider->SetEnabled(false);
 }
 

@@ -46,7 +46,7 @@ private:
 /// A character whose corpse touches nothing.
 class CollidingCharacter : public CharacterBase {
 public:
-    void DisableAllColliders();
+    void DisableAllColliders(IDamagable& dying);
 
 protected:
     void WhenCreated() override;

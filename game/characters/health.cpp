@@ -46,6 +46,7 @@ void HealthBase::TakeDamage(float damage) {
     if (!IsAlive()) return;
     ReactToHit();
     currentHealth -= damage;
+    ShowHit();
     if (!IsAlive()) Die();
 }
 
@@ -190,6 +191,9 @@ void ThrowableHealth::EachFrame() {
 
 void ThrowableHealth::ReactToHit() {
     tween::ShakePosition(*Variant, kBlockShakeTime, kBlockShake).SetLoops(2).SetEase(Ease::Linear);
+}
+
+void ThrowableHealth::ShowHit() {
     PlayEffect(hitParticle, Position(), kBlockHitEffectTime);
 }
 

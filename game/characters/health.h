@@ -30,6 +30,8 @@ protected:
 private:
     /// Runs for each accepted hit, before its damage is taken off.
     virtual void ReactToHit() {}
+    /// Runs for each accepted hit once its damage is taken off, before the test for death.
+    virtual void ShowHit() {}
     /// Raises `OnDie`, among whatever else this kind's death means.
     virtual void HandleDeath() = 0;
 
@@ -137,5 +139,6 @@ private:
     void WhenEnabled() override { BeginLife(1); }
     void EachFrame() override;
     void ReactToHit() override;
+    void ShowHit() override;
     void HandleDeath() override;
 };

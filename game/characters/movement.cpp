@@ -35,7 +35,7 @@ void CharacterMovement::AtFirstFrame() {
     characterBase->Health->OnDie.Add(this, &CharacterMovement::DisableMovement);
 }
 
-void CharacterMovement::DisableMovement() {
+void CharacterMovement::DisableMovement(IDamagable& /*dying*/) {
     Agent->SetEnabled(false);
     currentMoveSpeed = 0;
 }
@@ -79,8 +79,8 @@ void PlayerMovement::LookAtTarget(Vec3 walkDirection) {
     TurnToward(Object(), LookRotation(look), defaultRotationSpeed);
 }
 
-void DestinationMovement::DisableMovement() {
-    CharacterMovement::DisableMovement();
+void DestinationMovement::DisableMovement(IDamagable& dying) {
+    CharacterMovement::DisableMovement(dying);
     if (switchesAgentUpdates) SetAgentUpdates(false);
 }
 
@@ -140,7 +140,7 @@ void BossMovement::SetDestinationFast(Vec3 point) {
     currentMoveValue = 1;
 }
 
-void BossMovement::HandleDeathMovement() {
+void BossMovement::HandleDeathMovement(IDamagable& /*dying*/) {
     Agent->ResetPath();
     SetAgentUpdates(false);
 }

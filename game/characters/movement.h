@@ -14,7 +14,7 @@ public:
     platform::NavAgent* Agent = nullptr;
 
     CharacterMovement* Init(CharacterBase& owner);
-    virtual void DisableMovement();
+    virtual void DisableMovement(IDamagable& dying);
     virtual void EnableMovement();
 
 protected:
@@ -49,7 +49,7 @@ class DestinationMovement : public CharacterMovement {
 public:
     /// False once it has arrived.
     bool IsMoving() const { return targetMoveValue != 0; }
-    void DisableMovement() override;
+    void DisableMovement(IDamagable& dying) override;
     void EnableMovement() override;
 
 protected:
@@ -96,7 +96,7 @@ public:
     BossMovement() { switchesAgentUpdates = false; }
     void SetDestination(platform::Vec3 point);
     void SetDestinationFast(platform::Vec3 point);
-    void HandleDeathMovement();
+    void HandleDeathMovement(IDamagable& dying);
 
 private:
     void AtFirstFrame() override;

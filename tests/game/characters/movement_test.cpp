@@ -143,14 +143,15 @@ TEST_F(MovementTest, BossRunsThreeTimesAsFastAsItWalks) {
 
 TEST_F(MovementTest, BossSwitchedOffAndOnLeavesItsAgentsUpdatingAlone) {
     Teleport(ThePlayer(), At(0, -4));
-    BossMovement& movement = *SpawnStillBoss(At(0, 0)).GetCharacterMovement();
+    Boss& boss = SpawnStillBoss(At(0, 0));
+    BossMovement& movement = *boss.GetCharacterMovement();
     const NavAgent& agent = *movement.Agent;
     const auto updating = [&] { return std::pair(agent.updatePosition, agent.updateRotation); };
 
-    movement.DisableMovement();
+    movement.DisableMovement(*boss.Health);
     EXPECT_FALSE(agent.IsEnabled());
     EXPECT_EQ(updating(), std::pair(true, true));
-    movement.HandleDeathMovement();
+    movement.HandleDeathMovement(*boss.Health);
     movement.EnableMovement();
     EXPECT_TRUE(agent.IsEnabled());
     EXPECT_EQ(updating(), std::pair(false, false));
