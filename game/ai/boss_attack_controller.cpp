@@ -55,7 +55,7 @@ void BossAttackController::FindNewTargetInCurrentRoom() {
     if (currentRoom) SetCurrentTarget(currentRoom->RoomTargets->GetClosestDamagableDiscarded(Position()));
 }
 
-void BossAttackController::RemoveTarget() {
+void BossAttackController::RemoveTarget(IDamagable&) {
     SetCurrentTarget(nullptr);
     FindNewTargetInCurrentRoom();
 }

@@ -20,7 +20,7 @@ public:
     void FindNewTarget() override { SetRandomTarget(); }
     void SetRandomTarget();
     void FindNewTargetInCurrentRoom();
-    void RemoveTarget() override;
+    void RemoveTarget(IDamagable& dying) override;
 
     /// Hits the current target.
     void HandleAttackAnimation() override;

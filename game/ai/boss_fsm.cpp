@@ -140,3 +140,7 @@ void BossFSMController::CreateFSM() {
     AddState<FSMBossHeal>(FSMBehaviour::Heal);
     AddState<FSMBossIdle>(FSMBehaviour::Idle);
 }
+
+void BossFSMController::ListenForDeath() {
+    GetCharacterBase()->Health->OnDie.Add(this, &BossFSMController::HandleDeathFsm);
+}

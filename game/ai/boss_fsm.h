@@ -5,6 +5,10 @@
 
 /// Walks the boss to its target and attacks; when it runs low it goes off to heal, and comes back a level higher.
 class BossFSMController final : public FSMControllerOf<Boss> {
+public:
+    void HandleDeathFsm(IDamagable& dying) { HandleDeathFSM(dying); }
+
 private:
     void CreateFSM() override;
+    void ListenForDeath() override;
 };

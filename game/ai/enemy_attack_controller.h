@@ -11,7 +11,7 @@ public:
     /// The best-ranked target behind a closed barricade, and any target behind an open one.
     virtual void FindNewTarget();
     /// The current target has died.
-    virtual void RemoveTarget() { SetCurrentTarget(nullptr); }
+    virtual void RemoveTarget(IDamagable&) { SetCurrentTarget(nullptr); }
     /// The attack clip has reached its hit.
     virtual void HandleAttackAnimation() {}
 

@@ -42,6 +42,8 @@ public:
         if (!movement.IsMoving()) return ChangeFSM(FSMBehaviour::Attack);
         movement.SetDestination(FlatTargetPoint());
     }
+
+    void ExitState() override {}
 };
 
 class FSMSimpleEnemyAttack final : public EnemyState {
@@ -63,9 +65,11 @@ public:
         if (facedTarget) FacePoint(self.Object(), facedTarget->Position(), kTurnRate);
     }
 
+    void ExitState() override {}
+
 private:
     AttackTimer timer;
-    float totalTime = 0;
+    float totalTime = 3;
     Ref<SceneObject> facedTarget;  ///< The target at entry.
 };
 
@@ -79,6 +83,8 @@ public:
     void UpdateState() override {
         if (Target() != nullptr && self.Health->IsAlive()) ChangeFSM(FSMBehaviour::MoveToTarget);
     }
+
+    void ExitState() override {}
 };
 
 }  // namespace

@@ -87,7 +87,7 @@ void EnemySpawner::KillAllEnemies() {
     DestroyAll(spawnedEnemies);
 }
 
-void EnemySpawner::HandleOnBossDie() {
+void EnemySpawner::HandleOnBossDie(IDamagable&) {
     CanSpawn = false;
     DestroyAll(spawnedEnemies);
     const MapController& map = *CurrentMap();

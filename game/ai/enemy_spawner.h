@@ -33,7 +33,7 @@ public:
     const DamagableList& GetEnemyList() const { return spawnedEnemies; }
 
     void KillAllEnemies();
-    void HandleOnBossDie();
+    void HandleOnBossDie(IDamagable& dying);
     void RemoveEnemy(IDamagable& dying);
 
 private:

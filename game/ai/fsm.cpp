@@ -1,5 +1,7 @@
 #include "game/ai/fsm.h"
 
+#include "framework/core/game_service.h"
+
 using namespace platform;
 
 FSMControllerBase* FSMControllerBase::Init(CharacterBase& owner) {
@@ -22,6 +24,10 @@ void FSMControllerBase::ChangeFSM(FSMBehaviour key) {
 bool FSMControllerBase::IsCurrentState(FSMBehaviour key) const {
     const auto found = FSMDictionary.find(key);
     return found != FSMDictionary.end() && found->second.get() == currentFSM;
+}
+
+VelmoraGames::GameService* FSMControllerBase::GetGameService() const {
+    return gameService.Get();
 }
 
 void FSMControllerBase::ListenForDeath() {

@@ -3,7 +3,12 @@
 #include <map>
 #include <memory>
 
+#include "framework/core/velmora.h"
 #include "game/characters/character.h"
+
+namespace VelmoraGames {
+class GameService;
+}
 
 /// The keys of all kinds' states.
 enum class FSMBehaviour {
@@ -29,7 +34,7 @@ public:
 
     virtual void EnterState() = 0;
     virtual void UpdateState() = 0;
-    virtual void ExitState() {}
+    virtual void ExitState() = 0;
 
 private:
     CharacterBase* characterBase;
@@ -49,10 +54,12 @@ public:
     bool IsCurrentState(FSMBehaviour key) const;
     /// Tells one visit to a state from the next.
     unsigned ChangeCount() const { return changeCount; }
-    void HandleDeathFSM() { ChangeFSM(FSMBehaviour::Idle); }
+    void HandleDeathFSM(IDamagable&) { ChangeFSM(FSMBehaviour::Idle); }
+    VelmoraGames::GameService* GetGameService() const;
 
 protected:
-    void ListenForDeath();
+    /// Attaches the kind's death handler to its character's health.
+    virtual void ListenForDeath();
     /// Enters the first state, unless the character has died while its machine was waiting to start.
     void Begin(FSMBehaviour key);
 
@@ -66,6 +73,7 @@ private:
 
     FSMBase* currentFSM = nullptr;
     unsigned changeCount = 0;
+    VelmoraGames::CachedService<VelmoraGames::GameService> gameService;
 };
 
 /// The state machine of one kind of character.

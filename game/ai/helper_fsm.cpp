@@ -89,6 +89,8 @@ public:
         }
     }
 
+    void ExitState() override {}
+
 private:
     Vec3 startPosition{0};
 };

@@ -215,6 +215,8 @@ public:
         lastChangeTime = Now();
     }
 
+    void ExitState() override {}
+
 private:
     void Update() override {
         if (Now() > lastChangeTime + kDefendTimeLimit) {
@@ -236,6 +238,8 @@ public:
         if (Target() == nullptr) return CannotStart();
         endTime = Now() + kAttackTimeLimit;
     }
+
+    void ExitState() override {}
 
 private:
     void Update() override {
