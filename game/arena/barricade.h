@@ -12,7 +12,7 @@ public:
     /// Null while the slot is free.
     ThrowableObject* GetThrowableObject() const { return currentThrowableObject; }
     void SetThrowableObject(ThrowableObject* block);
-    void HandleOnDie() { Free(); }
+    void HandleOnDie(IDamagable& /*dying*/) { Free(); }
     void Free();
 
 private:

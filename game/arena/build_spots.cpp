@@ -48,9 +48,11 @@ void BuildableObjectBase::Build() {
 void BuildableObjectBase::HandleSpawn(SceneObject& building) {
     building.SetPosition(spawnPosition->Position());
     building.SetRotation(Yaw(RoomBase->IsReverse ? kHalfTurn : 0) * spawnPosition->Rotation());
+    // It grows back to the template's own scale, whatever the scale of the parent it then joins.
+    const Tween popIn = BounceIn(building);
     building.SetParent(&RoomBase->RoomUpgradableHandler->UpgradableParent());
     EnemyNavMeshAreaController* surface = CurrentMap()->HumanoidNavMeshController;
-    BounceIn(building).OnComplete(surface, [surface] { surface->Build(); });
+    popIn.OnComplete(surface, [surface] { surface->Build(); });
 }
 
 void BuildableTrapObject::Build() {

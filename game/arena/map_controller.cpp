@@ -68,7 +68,7 @@ void MapController::KillAllOpponents() {
     isKilledAll = true;
 }
 
-void MapController::CheckAllOpponentsAreaDead() {
+void MapController::CheckAllOpponentsAreaDead(IDamagable& /*dying*/) {
     if (std::ranges::any_of(opponents, [](const Opponent* each) { return each->Health->IsAlive(); })) return;
     DelayMethod::DelayConstTime(
         *this, [this] { FindPlayer()->DeadTime = LevelTime; }, kStampSurvivalDelay);

@@ -31,7 +31,8 @@ public:
     /// Moves a roomless character into the first empty room, if there is one, and claims it.
     void ChangeCharacterRoom(CharacterBase& character);
     void KillAllOpponents();
-    void CheckAllOpponentsAreaDead();
+    /// Heard at each listed opponent's death.
+    void CheckAllOpponentsAreaDead(IDamagable& dying);
 
 private:
     void AtFirstFrame() override { SetOpponentsRoom(); }

@@ -31,6 +31,7 @@ SceneObject& RoomUpgradableHandler::UpgradableParent() {
 
 void RoomUpgradableHandler::UpdateUpgradableList() {
     for (const auto& building : upgradableParent->Children()) {
+        if (!building->IsActive()) continue;
         auto* spot = building->GetComponentInChildren<UpgradableObjectBase>();
         if (spot != nullptr && std::count(upgradableObjects.begin(), upgradableObjects.end(), spot) == 0) {
             AddUpgradable(*spot);
