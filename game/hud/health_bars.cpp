@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kDisappearTime = 2;
 constexpr float kFadeTime = 0.25f;
-constexpr float kBarricadeSubscribeDelay = 2;
+// After a claim the bar waits a second, then leaves a delayed call for one more before it follows the barricade.
+constexpr float kBarricadeFirstWait = 1;
+constexpr float kBarricadeSecondWait = 1;
 
 /// The summed health of a barricade's blocks.
 struct Strength {
@@ -79,12 +81,19 @@ void RoomBarricadeUI::AtFirstFrame() {
 }
 
 void RoomBarricadeUI::HandleOnEnteredRoom() {
-    const auto subscribe = [this] {
-        RoomThrowablesHandler& blocks = *player->CharactersRoom->RoomThrowablesHandler;
-        blocks.OnBarricadeAdd.AddOnce(this, &RoomBarricadeUI::HandleOnBarricadeAdd);
-        blocks.OnBarricadeRemove.AddOnce(this, &RoomBarricadeUI::HandleOnBarricadeRemove);
-    };
-    DelayMethod::DelayConstTime(*this, subscribe, kBarricadeSubscribeDelay);
+    StartRoutine(FollowBarricadeSoon());
+}
+
+Routine RoomBarricadeUI::FollowBarricadeSoon() {
+    co_await Seconds(kBarricadeFirstWait);
+    DelayMethod::DelayConstTime(
+        *this, [this] { FollowBarricade(); }, kBarricadeSecondWait);
+}
+
+void RoomBarricadeUI::FollowBarricade() {
+    RoomThrowablesHandler& blocks = *player->CharactersRoom->RoomThrowablesHandler;
+    blocks.OnBarricadeAdd.AddOnce(this, &RoomBarricadeUI::HandleOnBarricadeAdd);
+    blocks.OnBarricadeRemove.AddOnce(this, &RoomBarricadeUI::HandleOnBarricadeRemove);
 }
 
 void RoomBarricadeUI::HandleOnBarricadeAdd() {

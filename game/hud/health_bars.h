@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/camera.h"
+#include "platform/time/routine.h"
 #include "platform/ui/graphics.h"
 
 class Player;
@@ -48,6 +49,8 @@ public:
 private:
     void AtFirstFrame() override;
     void EachFrame() override;
+    platform::Routine FollowBarricadeSoon();
+    void FollowBarricade();
     void ShowWhileBlocksStand();
 
     Player* player = nullptr;

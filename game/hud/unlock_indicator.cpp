@@ -54,16 +54,17 @@ void UnlockIndicator::SetTarget(SceneObject* newTarget, Vec3 scale, bool /*lookA
     indicatorScale = scale;
 }
 
-Vec2 UnlockIndicator::AimOnScreen() const {
+Vec3 UnlockIndicator::AimOnScreen() const {
     const Vec3 aim = target ? target->Position() : kIdlePoint;
     const Vec3 limit = mainCam->Position() - kCameraReach;
     const Vec3 projected = mainCam->WorldToScreenPoint({std::max(aim.x, limit.x), aim.y, std::max(aim.z, limit.z)});
-    if (projected.z >= 0) return Vec2(projected);
+    if (projected.z >= 0) return projected;
 
     // Behind the camera the projection has mirrored it: undo that, and push it well off the screen.
     const Vec2 centre = ScreenSize() / 2.0f;
     const Vec3 outward = Direction(Vec3(Vec2(projected), 0), Vec3(centre, 0));
-    return centre + (outward != Vec3(0) ? Vec2(outward) : Vec2(0, -1)) * glm::length(ScreenSize());
+    const Vec2 away = centre + (outward != Vec3(0) ? Vec2(outward) : Vec2(0, -1)) * glm::length(ScreenSize());
+    return {away, projected.z};
 }
 
 void UnlockIndicator::EachFrame() {
@@ -71,7 +72,8 @@ void UnlockIndicator::EachFrame() {
     if (!IsTutorialActive) target = nullptr;
 
     const Vec2 screen = ScreenSize();
-    const Vec2 point = AimOnScreen();
+    const Vec3 aim = AimOnScreen();
+    const Vec2 point(aim);
     const Vec2 clamped = glm::min(glm::max(point, Vec2(border)), screen - border);
     const bool isLowOnScreen = point.x > border && point.x < screen.x - border && point.y > border &&
                                point.y < VerticalThreshold * screen.y - border;
@@ -80,7 +82,7 @@ void UnlockIndicator::EachFrame() {
     ShowBorderMarker(isOutOfView);
 
     if (isOutOfView) {
-        unvisibleIndicator->Object().SetPosition({ScreenToUI(clamped), 0});
+        unvisibleIndicator->Object().SetPosition({ScreenToUI(clamped), aim.z});
         HideMarker();
     } else if (!target || !target->IsActive()) {
         HideMarker();

@@ -29,8 +29,8 @@ private:
     void EachFrame() override;
     void WhenDisabled() override { HideMarker(); }
 
-    /// In pixels; it may lie far outside the screen.
-    platform::Vec2 AimOnScreen() const;
+    /// x and y in pixels, and may lie far outside the screen; z is the depth.
+    platform::Vec3 AimOnScreen() const;
     void PutMarkerOnTarget(float rotation);
     void HideMarker();
     void TurnArrowToward(platform::Vec2 pixels);
