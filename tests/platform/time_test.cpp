@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "platform/random.h"
 #include "tests/support/engine_test.h"
 
@@ -37,6 +39,17 @@ protected:
         co_await Tick();
     }
 
+    Routine Fail() {
+        co_await NextFrame();
+        Mark();
+        throw std::runtime_error("broken");
+    }
+
+    Routine AwaitFailure() {
+        co_await Fail();
+        Mark();
+    }
+
     void Mark() { marks.push_back(FrameCount() - start); }
 
     Component& host = Stage().AddChild("host").Add<Component>();
@@ -61,6 +74,15 @@ TEST_F(TimeTest, ARoutineEndsWithItsObjectsActivityEvenWhenItEndedThatItself) {
     host.Object().SetActive(true);
     Step(3);
     EXPECT_TRUE(marks.empty());
+}
+
+TEST_F(TimeTest, AFailingRoutineEndsWithThoseThatAwaitItAndItsErrorReachesTheFrame) {
+    const RoutineHandle failing = host.StartRoutine(AwaitFailure());
+    StartTask(host, Tick());
+    EXPECT_THROW(Step(), std::runtime_error);
+    EXPECT_FALSE(failing.IsRunning());
+    Step(2);
+    EXPECT_THAT(marks, ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(TimeTest, ATaskSurvivesDeactivationButNotDestruction) {
