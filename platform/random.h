@@ -28,8 +28,8 @@ private:
     std::uint64_t state;
 };
 
-/// The seed that `text` writes in decimal digits alone; nothing when it writes none, or a number past the largest seed,
-/// so that two different texts never give one seed.
+/// The seed that `text` writes in decimal digits alone; nothing for an empty text, a sign, a space or a number past the
+/// largest seed, none of which may quietly become some other seed.
 std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
 /// The generator for whatever can change how a match goes.
