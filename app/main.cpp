@@ -11,6 +11,7 @@
 #include "platform/device/key_value_store.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/random.h"
 
 using namespace platform;
 
@@ -54,7 +55,11 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", options.boot.demo, "Show the framework demonstration in place of the game");
     app.add_option("--save", options.saveFile, "The save file, if not the one in your data folder")->type_name("FILE");
     app.add_option("--assets", options.boot.assetsDir, "The assets folder")->type_name("DIR");
-    app.add_option("--seed", options.seed, "The random seed; a new one each time if left out")->type_name("N");
+    app.add_option("--seed", options.seed, "The random seed; a new one each time if left out")
+        ->type_name("N")
+        ->check([](const std::string& text) {
+            return ParseSeed(text) ? "" : "must be a whole number from 0 to 18446744073709551615";
+        });
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return std::string("velmora-arena: ") + error.what() + "; try --help\n";
     });

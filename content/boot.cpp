@@ -7,6 +7,7 @@
 #include "content/game/levels.h"
 #include "content/models.h"
 #include "content/sprites.h"
+#include "content/ui/panel_templates.h"
 #include "game/hud/debug_options.h"
 
 using namespace platform;
@@ -47,6 +48,7 @@ void Boot(const BootOptions& options) {
     if (options.demo) settings.InitialScene = settings.GameScene = {kDemoScene};
 
     DebugOptions::Register();
+    ui::CheckPanelTemplates();
     const LevelSet& gameLevels = LoadLevelSet("LevelSet", LoadLevel);
     RegisterFrameworkScenes(gameLevels, LoadLevelSet("demo/LevelSet", LoadDemoLevel));
     Scenes().Load(kLoadingScene);

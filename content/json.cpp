@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <unordered_set>
 
@@ -22,11 +23,25 @@ struct Json::Document {
 Json::Json(std::shared_ptr<Document> document, const Value& value, std::string path)
     : document(std::move(document)), value(&value), path(std::move(path)) {}
 
+std::string ReadAssetFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(file, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw ContentError(file.string() + ": is not a regular file");
+    }
+    std::ifstream stream;
+    if (std::filesystem::is_regular_file(status)) stream.open(file, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(stream), {});
+    if (!stream.is_open() || stream.bad()) throw ContentError(file.string() + ": cannot be read");
+    return text;
+}
+
 Json Json::Load(const std::filesystem::path& file) {
     auto document = std::make_shared<Document>();
     document->file = file.string();
-    std::ifstream stream(file);
-    if (!stream || !std::filesystem::is_regular_file(file)) throw ContentError(document->file + ": cannot be read");
+    const std::string text = ReadAssetFile(file);
+    // The parser would take a zero byte for the end, and overlook what follows.
+    if (text.find('\0') != std::string::npos) throw ContentError(document->file + ": holds a zero byte");
 
     // Deeper nesting than any asset needs could overflow the stack of whatever walks it.
     constexpr int kDeepest = 64;
@@ -35,7 +50,7 @@ Json Json::Load(const std::filesystem::path& file) {
         return true;
     };
     try {
-        document->root = Value::parse(stream, limitDepth);
+        document->root = Value::parse(text, limitDepth);
     } catch (const Value::exception& error) {
         throw ContentError(fmt::format("{}: is not JSON: {}", document->file, error.what()));
     }

@@ -19,6 +19,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The whole of an asset file. Only a regular file is opened, since a pipe or a device could keep the start waiting.
+std::string ReadAssetFile(const std::filesystem::path& file);
+
 /// A value in a JSON file that knows where it stands, so that every complaint about it can say so.
 class Json {
 public:

@@ -1,6 +1,5 @@
 #include "content/sprites.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -18,10 +17,8 @@ constexpr std::string_view kExtension = ".svg";
 /// An SVG file and the attributes of its root element. The rest of it is the host's to read.
 class SvgFile {
 public:
-    explicit SvgFile(std::filesystem::path path) : file(std::move(path)) {
-        std::ostringstream contents;
-        if (!(contents << std::ifstream(file, std::ios::binary).rdbuf())) Fail("cannot be read");
-        text = contents.str();
+    explicit SvgFile(std::filesystem::path path) : file(std::move(path)), text(ReadAssetFile(file)) {
+        if (text.empty()) Fail("cannot be read");
         ReadRootAttributes();
     }
 

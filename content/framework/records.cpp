@@ -101,7 +101,7 @@ void ReadLevelFields(const Json& json, LevelBase& level) {
 const LevelSet& LoadLevelSet(const std::string& name, const std::function<LevelBase&(const Json&)>& loadLevel) {
     const Json json = Json::Load(AssetFile("records", name, ".json"));
     auto& set = Records().Create<LevelSet>(name);
-    for (const Json& reference : json["levels"].Items()) set.Levels.push_back(&loadLevel(reference));
+    for (const Json& reference : json["levels"].AtLeast(1)) set.Levels.push_back(&loadLevel(reference));
     json.RejectUnknownFields();
     return set;
 }

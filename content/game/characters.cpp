@@ -218,6 +218,7 @@ void ReadRecord(const Json& json, HelperRecord& record) {
 
 void ReadRecord(const Json& json, EnemyRecord& record) {
     ReadBasics(json, record);
+    if (!record.tuning.setByHand) RequireAttackInterval(json, record.tuning);
     record.source = TemplateOf("Enemy", record, BuildEnemy);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/sprites.h"
 #include "game/ai/enemy_spawner.h"
+#include "game/characters/held_weapons.h"
 
 namespace content {
 
@@ -24,6 +25,10 @@ void ReadTable(const Json& json, const std::string& key, std::vector<T>& table, 
 }
 
 }  // namespace
+
+void RequireAttackInterval(const Json& json, const AttackScaling& scaling) {
+    json.Require(scaling.defaultAttackRate > 0, "defaultAttackRate", "must be above 0");
+}
 
 void ReadRecord(const Json& json, CharacterSO& record) {
     ReadPositive(json, "MaxLevel", record.MaxLevel);
@@ -49,6 +54,8 @@ void ReadRecord(const Json& json, CurrencySO& record) {
 
 void ReadRecord(const Json& json, WeaponSO& record) {
     ReadScaling(json, record);
+    // Every weapon but the flamethrower, which burns on every call, waits that long between its shots.
+    if (dynamic_cast<const FlameThrowerWeaponSO*>(&record) == nullptr) RequireAttackInterval(json, record);
     ReadPositive(json, "Speed", record.Speed);
     ReadPositive(json, "TriggerRadius", record.TriggerRadius);
 }

@@ -19,6 +19,9 @@ void ReadPositive(const Json& json, const std::string& key, T& target) {
     json.Require(target > 0, key, "must be above 0");
 }
 
+/// For those that wait `defaultAttackRate` seconds between attacks, which at 0 would attack in every frame.
+void RequireAttackInterval(const Json& json, const AttackScaling& scaling);
+
 void ReadRecord(const Json& json, CharacterSO& record);
 void ReadRecord(const Json& json, EnemySO& record);
 void ReadRecord(const Json& json, CurrencySO& record);

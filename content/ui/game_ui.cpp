@@ -132,6 +132,15 @@ void AddGameUI(SceneObject& scene) {
     AddServiceCanvas<PopupService>(scene, "Popups", Order::Popups).popupTemplates = PopupTemplates();
 }
 
+void ui::CheckPanelTemplates() {
+    const auto buildEach = [](const auto& templates) {
+        for (const ObjectTemplate& each : templates) each.SampleObject();
+    };
+    buildEach(TutorialTemplates());
+    buildEach(FeedbackTemplates());
+    buildEach(PopupTemplates());
+}
+
 Template<VelmoraFlowPiece> FlowPieceTemplate(const Sprite* icon) {
     return {"Flow Piece", [icon](SceneObject& root) -> VelmoraFlowPiece& {
                 Place(root, {.size = {90, 90}});

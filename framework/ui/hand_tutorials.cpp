@@ -94,7 +94,7 @@ void BaseHandTutorial::PreDisappear() {
 }
 
 bool BaseHandTutorial::ResetHand() {
-    if (!handContainer || !handImage) return false;
+    if (!handContainer) return false;
     tween::Stop(*handContainer);
     handContainer->Object().SetLocalScale(Scale);
     return true;
@@ -150,7 +150,7 @@ void TapAndHoldHandTutorial::SetDefaults() {
 }
 
 void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst) {
-    if (!ResetHand()) return;
+    if (!handImage || !ResetHand()) return;
     SceneObject& hand = handImage->Object();
     tween::Stop(*handImage);
     tween::Stop(hand);
@@ -168,7 +168,7 @@ void SlideHandTutorial::SetDefaults() {
 }
 
 void SlideHandTutorial::PlayHandAnimation(bool) {
-    if (!ResetHand()) return;
+    if (!handImage || !ResetHand()) return;
     const Tween slide = tween::AnchorMove(*handContainer, To - GetUIRect()->AnchoredPosition(), Duration).SetEase(Ease);
     if (RepeatType == RepeatType::PingPong) {
         PlayBackAndForth(slide);
@@ -205,7 +205,7 @@ void EightSlideHandTutorial::SetDefaults() {
 }
 
 void EightSlideHandTutorial::PlayHandAnimation(bool) {
-    if (!ResetHand()) return;
+    if (!handImage || !ResetHand()) return;
     handImage->color.a = 1;
     GetUIRect()->SetAnchoredPosition(GetAppearPosition());
     Animator* animator = Anim();

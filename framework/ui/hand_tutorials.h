@@ -53,7 +53,8 @@ protected:
     void PreAppear() override;
     void PreDisappear() override;
 
-    /// Stops the running cycle and gives the hand its resting scale; false when there is no hand to animate.
+    /// Stops the running cycle and gives the hand's container its resting scale; false when there is no container. The
+    /// kinds that move the hand image itself also need that.
     bool ResetHand();
     platform::Tween NewCycle() const;
     /// Plays a cycle that moves to `position` unless it is the first, presses, and pauses.

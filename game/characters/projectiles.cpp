@@ -28,9 +28,11 @@ void Bullet::WhenTriggerEntered(Collider& other) {
     auto* target = other.GetComponent<IDamagable>();
     if (target == nullptr || other.Object().layer != Layer::Named(kEnemyLayer)) return;
 
-    if (target->IsAlive() && target->CurrentHealth() - damage <= 0) PayForKill();
+    // Asked after the hit, since a target may ignore it.
+    const bool wasAlive = target->IsAlive();
     PlayImpact();
     target->TakeDamage(damage);
+    if (wasAlive && !target->IsAlive()) PayForKill();
     Pool().Return(Object());
 }
 

@@ -25,6 +25,9 @@ struct Wait {
 /// A timed sequence: a coroutine that waits for game time, frames, conditions or another `Routine`. Calling one does
 /// nothing until it is handed to `Component::StartRoutine` or `StartTask`, or awaited.
 ///
+/// An exception that leaves a routine ends its whole run, those that await it included, and goes on to whoever resumed
+/// it: the start of the routine or the frame, as from any other callback.
+///
 /// Its parameters must outlive its waits: pass values and `Ref`s, or references to what outlives its owner.
 class [[nodiscard]] Routine {
 public:
@@ -36,13 +39,14 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { error = std::current_exception(); }
 
         /// Both leave word with the run, and the scheduler carries on from there.
         std::suspend_always await_transform(Wait&& wait);
         std::suspend_always await_transform(Routine&& nested);
 
         RoutineRun* run = nullptr;
+        std::exception_ptr error;
     };
 
     Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}

@@ -14,7 +14,13 @@ void RoutineRun::Resume() {
         wait = {.isOver = true};
         const Routine::Handle innermost = stack.back().handle;
         innermost.resume();
-        if (innermost.done()) stack.pop_back();
+        if (!innermost.done()) continue;
+        const std::exception_ptr error = innermost.promise().error;
+        stack.pop_back();
+        if (error) {
+            stack.clear();
+            std::rethrow_exception(error);
+        }
     } while (wait.isOver && !HasEnded());
 }
 

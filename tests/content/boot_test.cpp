@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "content/json.h"
@@ -70,8 +71,29 @@ const Damage kDamages[] = {
     {"UnusedModel", "models/props/spare.json", "{", "is not JSON"},
     {"UnusedEffect", "effects/spare.json", "{", "is not JSON"},
     {"UnusedSprite", "sprites/spare.svg", "<", ""},
+    {"EmptyLevelList", "records/LevelSet.json", R"({"levels": []})", "levels: must list at least 1"},
+    // Those that only the panels shown on demand name.
+    {"MissingHand", "sprites/hand.svg", nullptr, "cannot be read"},
+    {"MissingHandPath", "models/ui/figure_eight.json", nullptr, "cannot be read"},
+    {"MissingEmoji", "sprites/smiley.svg", nullptr, "cannot be read"},
+    {"MissingPopupIcon", "sprites/icons/no_network.svg", nullptr, "cannot be read"},
+    {"MissingSettingIcon", "sprites/icons/haptics.svg", nullptr, "cannot be read"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadAssetTest, testing::ValuesIn(kDamages), testing::PrintToStringParamName());
+
+TEST_F(BadAssetTest, APipeAmongTheAssetsStopsTheStartWithoutWaitingForIt) {
+    const fs::path pipe = assets / "sprites/extra.svg";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THAT([&] { content::Boot({assets}); },
+                testing::ThrowsMessage<content::ContentError>(pipe.string() + ": is not a regular file"));
+}
+
+TEST_F(BadAssetTest, ARecordWithAZeroByteAfterItsJsonStopsTheStart) {
+    const fs::path file = assets / "records/GameSettings.json";
+    std::ofstream(file, std::ios::app) << '\0' << "{";
+    EXPECT_THAT([&] { content::Boot({assets}); },
+                testing::ThrowsMessage<content::ContentError>(file.string() + ": holds a zero byte"));
+}
 
 }  // namespace

@@ -93,6 +93,10 @@ const Flaw kFlaws[] = {
     {"BlockThatOutlivesTheLethalBlow", "records/blocks/2x2.json", "/health/DefaultHealth", "1000",
      "health.DefaultHealth: must stay"},
     {"IncomeWithoutAnInterval", kPlayer, "/currency", R"({"earnRate": 0})", "currency.earnRate: must be above 0"},
+    {"WeaponWithoutAnInterval", "records/weapons/pistol.json", "/defaultAttackRate", "0",
+     "defaultAttackRate: must be above 0"},
+    {"EnemyWithoutAnInterval", "records/enemies/meadow.json", "/defaultAttackRate", "0",
+     "defaultAttackRate: must be above 0"},
     {"IncomeTableEmpty", kPlayer, "/currency", R"({"setByHand": true})", "currency.earnAmountEveryMinute: must list"},
     {"NoWave", "records/waves/meadow.json", "/WaveCount", "[]", "WaveCount: must list"},
 };

@@ -11,11 +11,11 @@ namespace {
 class OverlayTest : public UITest {
 protected:
     template <class Overlay>
-    Ref<Overlay> Make() {
-        return OnScreen([](SceneObject& root) -> Overlay& {
+    Ref<Overlay> Make(bool withHandImage = true) {
+        return OnScreen([withHandImage](SceneObject& root) -> Overlay& {
             auto& overlay = root.Add<Overlay>();
             overlay.handContainer = AddPart<UIRect>(root);
-            overlay.handImage = AddPart<Image>(overlay.handContainer->Object());
+            if (withHandImage) overlay.handImage = AddPart<Image>(overlay.handContainer->Object());
             overlay.textArea = AddPart<Image>(root);
             overlay.textMesh = AddPart<Text>(overlay.textArea->Object());
             return overlay;
@@ -42,6 +42,17 @@ TEST_F(OverlayTest, TapBeginsAtTheSecondPositionAndSkipsTheThirdOnce) {
         ASSERT_TRUE(RunUntil(std::not_fn(isPressed)));
     }
     EXPECT_THAT(pressedAt, ElementsAre(1, 0, 1, 2, 0));
+}
+
+TEST_F(OverlayTest, WithoutAHandImageTheTapStillPressesAndTheSlideStaysPut) {
+    const auto tap = Make<TapHandTutorial>(false);
+    const auto slide = Make<SlideHandTutorial>(false);
+    slide->SetAppearPosition({-200, 0});
+    tap->Appear();
+    slide->Appear();
+    const Vec3 slideStart = slide->handContainer->Position();
+    EXPECT_LT(LeastOver(2, [&] { return tap->handContainer->Object().LocalScale().x; }), 0.9f);
+    EXPECT_EQ(slide->handContainer->Position(), slideStart);
 }
 
 TEST_F(OverlayTest, OnlyRestartingOverlaysFadeBetweenPresses) {

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "platform/random.h"
 #include "tests/support/engine_test.h"
 
@@ -37,6 +39,17 @@ protected:
         co_await Tick();
     }
 
+    Routine Fail() {
+        co_await NextFrame();
+        Mark();
+        throw std::runtime_error("broken");
+    }
+
+    Routine AwaitFailure() {
+        co_await Fail();
+        Mark();
+    }
+
     void Mark() { marks.push_back(FrameCount() - start); }
 
     Component& host = Stage().AddChild("host").Add<Component>();
@@ -61,6 +74,15 @@ TEST_F(TimeTest, ARoutineEndsWithItsObjectsActivityEvenWhenItEndedThatItself) {
     host.Object().SetActive(true);
     Step(3);
     EXPECT_TRUE(marks.empty());
+}
+
+TEST_F(TimeTest, AFailingRoutineEndsWithThoseThatAwaitItAndItsErrorReachesTheFrame) {
+    const RoutineHandle failing = host.StartRoutine(AwaitFailure());
+    StartTask(host, Tick());
+    EXPECT_THROW(Step(), std::runtime_error);
+    EXPECT_FALSE(failing.IsRunning());
+    Step(2);
+    EXPECT_THAT(marks, ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(TimeTest, ATaskSurvivesDeactivationButNotDestruction) {
@@ -89,6 +111,15 @@ TEST_F(TimeTest, ACopyOfTheGeneratorRepeatsItsNumbersAndRangesAreCovered) {
         ++seen.at(drawn + 1);
     }
     EXPECT_THAT(seen, testing::Each(testing::Gt(60)));
+}
+
+TEST(SeedTextTest, OnlyDigitsThatFitGiveASeed) {
+    EXPECT_EQ(ParseSeed("0"), 0u);
+    EXPECT_EQ(ParseSeed("18446744073709551615"), 18446744073709551615u);
+    for (const char* text :
+         {"", "-1", "+1", " 1", "1 ", "18446744073709551616", "99999999999999999999999999", "1e3", "seven"}) {
+        EXPECT_EQ(ParseSeed(text), std::nullopt) << '"' << text << '"';
+    }
 }
 
 }  // namespace

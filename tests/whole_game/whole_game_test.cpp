@@ -62,6 +62,13 @@ TEST(WholeGameTest, MatchesEndAndLeadOnThoughThePlayerDoesNothing) {
     EXPECT_EQ(matches[1].at("level"), 3);
 }
 
+TEST(WholeGameTest, TheReportCountsOnPastTheLargestStoredLevelNumber) {
+    const TempFolder folder;
+    folder.Write("save.json", R"({"Velmora.LevelService.CurrentLevelNumber": "2147483647"})");
+    const std::string save = "--save '" + (folder.Path() / "save.json").string() + "'";
+    EXPECT_EQ(Play("--player idle --max-seconds 1 " + save).at(0).at("level"), 2147483648);
+}
+
 TEST(WholeGameTest, RandomTouchesBreakNothing) {
     EXPECT_EQ(Play("--player monkey --matches 3 --fps 30").size(), 3u);
 }

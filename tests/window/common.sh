@@ -30,3 +30,12 @@ expect_refusal() {
     ((status > 0 && status < 124)) || fail "'$*' ended with status $status"
     [[ $(wc -l <"$log") == 1 && $(<"$log") == *"$text"* ]] || fail "'$*' did not say one line with '$text'"
 }
+
+# expect_option_refused TEXT COMMAND...: like expect_refusal, for a program that adds a line on where to find help.
+expect_option_refused() {
+    local text=$1 status=0
+    shift
+    timeout 120 "$@" >"$log" 2>&1 || status=$?
+    ((status > 0 && status < 124)) || fail "'$*' ended with status $status"
+    [[ $(head -n 1 "$log") == *"$text"* ]] || fail "'$*' did not begin with a line with '$text'"
+}

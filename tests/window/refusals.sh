@@ -3,10 +3,16 @@
 set -euo pipefail
 # shellcheck source=tests/window/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+playtest=$(realpath "${2:-$(dirname "$game")/playtest}")
 cd "$scratch"
 
 expect_refusal --frobnicate "$game" --frobnicate
-expect_refusal --seed "$game" --seed seven
+# Each would otherwise become one of the seeds that a plain number gives.
+for seed in seven -1 18446744073709551616 99999999999999999999999999 ""; do
+    expect_refusal --seed "$game" --seed "$seed"
+    expect_option_refused --seed "$playtest" --player idle --seed "$seed"
+done
+expect_option_refused --max-seconds "$playtest" --player idle --max-seconds nan
 expect_refusal "cannot read the assets in nowhere" "$game" --assets nowhere
 
 mkdir bin
@@ -15,6 +21,22 @@ cp -r "$root/assets" damaged
 echo '{"levels": [' >damaged/records/LevelSet.json
 expect_refusal "no assets folder" bin/stray
 expect_refusal LevelSet.json "$game" --assets damaged
+
+# The panels that are shown on demand, and a pipe that a reader would wait on for ever.
+for spoil in "rm damaged/sprites/hand.svg" "rm damaged/sprites/icons/no_network.svg" \
+    "rm damaged/models/ui/figure_eight.json" "mkfifo damaged/sprites/extra.svg"; do
+    rm -rf damaged
+    cp -r "$root/assets" damaged
+    $spoil
+    file=${spoil##* }
+    expect_refusal "$file" "$game" --assets damaged
+    expect_refusal "$file" "$playtest" --player idle --assets damaged
+done
+rm -rf damaged
+cp -r "$root/assets" damaged
+echo '{"levels": []}' >damaged/records/LevelSet.json
+expect_refusal "LevelSet.json: levels" "$game" --assets damaged
+expect_refusal "LevelSet.json: levels" "$playtest" --player idle --assets damaged
 
 # To get this far it has found its assets from another working directory.
 expect_refusal "no display" "$game" --save save.json

@@ -46,7 +46,9 @@ double Rounded(double value) {
 }
 
 MatchRecord::MatchRecord(MapController& map)
-    : map(map), level(Velmora::GetService<LevelService>()->GetCurrentLevelNumber() + 1), stateHash(kHashBasis) {
+    : map(map),
+      level(std::int64_t{Velmora::GetService<LevelService>()->GetCurrentLevelNumber()} + 1),
+      stateHash(kHashBasis) {
     if (const LevelBase* record = Velmora::GetService<LevelService>()->CurrentLevel) levelId = record->ID;
     for (const RoomBase* room : map.Rooms) {
         room->RoomThrowablesHandler->OnBarricadeAdd.Add(this, [this, room] { ++DeedsIn(*room).blocksThrown; });

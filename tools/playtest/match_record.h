@@ -42,7 +42,7 @@ private:
     Deeds& DeedsIn(const RoomBase& room);
 
     platform::Ref<MapController> map;
-    int level;
+    std::int64_t level;   ///< From 1, as the player sees it; one past the largest stored number too.
     std::string levelId;  ///< The level's record, which the level number names.
     float seconds = 0;
     std::optional<std::string> ending;  ///< From the blow that decides the match, a little before the win.

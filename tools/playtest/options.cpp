@@ -2,7 +2,21 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/random.h"
+
 namespace playtest {
+
+namespace {
+
+/// Unlike `CLI::PositiveNumber`, this refuses "nan".
+const CLI::Validator kAbove0(
+    [](const std::string& text) {
+        double number = 0;
+        return CLI::detail::lexical_cast(text, number) && number > 0 ? "" : "must be a number above 0";
+    },
+    "POSITIVE");
+
+}  // namespace
 
 Options ParseOptions(int argc, char** argv) {
     // The game's clock counts a longer frame as a tenth of a second.
@@ -14,7 +28,11 @@ Options ParseOptions(int argc, char** argv) {
     app.add_option("--player", options.player, "Who plays")
         ->required()
         ->check(CLI::IsMember({"builder", "idle", "monkey"}));
-    app.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+    app.add_option("--seed", options.seed, "The random seed")
+        ->capture_default_str()
+        ->check([](const std::string& text) {
+            return platform::ParseSeed(text) ? "" : "must be a whole number from 0 to 18446744073709551615";
+        });
     app.add_option("--level", options.level, "The first level, from 1; beyond that the tutorial counts as done")
         ->check(CLI::PositiveNumber);
     app.add_option("--matches", options.matches, "How many to play, one after another")
@@ -23,13 +41,12 @@ Options ParseOptions(int argc, char** argv) {
     app.add_option("--fps", options.fps, "Frames in a second of game time")
         ->check(CLI::Range(kLowestFps, kHighestFps))
         ->capture_default_str();
-    app.add_option("--max-seconds", options.maxSeconds, "End the run after this much game time")
-        ->check(CLI::PositiveNumber);
+    app.add_option("--max-seconds", options.maxSeconds, "End the run after this much game time")->check(kAbove0);
     app.add_option("--save", options.saveFile, "A save file; without one the store is in memory")->type_name("FILE");
     app.add_option("--assets", options.assetsDir, "The assets folder")->type_name("DIR");
     app.add_option("--shots", options.shotsDir, "Draw pictures into this folder")->type_name("DIR");
     app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures")
-        ->check(CLI::PositiveNumber)
+        ->check(kAbove0)
         ->capture_default_str();
     try {
         app.parse(argc, argv);

@@ -123,6 +123,19 @@ TEST_F(WeaponTest, OnlyTheBulletThatKillsIsPaid) {
     EXPECT_EQ(Money(), money + 1);
 }
 
+TEST_F(WeaponTest, HitsThatTheBossShrugsOffWhileItHealsPayNothing) {
+    Boss& boss = SpawnStillBoss(At(0, 5));
+    boss.SetLevel(1);
+    Equip<Pistol>().TriggerRadius = 1;
+    boss.Health->TakeDamage(boss.Health->MaxHealth - 1);
+    Send(boss, FSMBehaviour::Heal);
+    const int money = Money();
+    for (int i = 0; i < 3; ++i) Launch(At(0, 0), boss.Position(), 5);
+    Run(0.3);
+    EXPECT_TRUE(boss.Health->IsAlive());
+    EXPECT_EQ(Money(), money);
+}
+
 TEST_F(WeaponTest, FlameWarmsUpOnceForTargetsInARowAndThenBurnsEveryFrame) {
     SimpleEnemy& first = SpawnEnemy(At(0, 3));
     SimpleEnemy& second = SpawnEnemy(At(0, 5));
