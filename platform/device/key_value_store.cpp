@@ -78,7 +78,8 @@ void KeyValueStore::Save() {
         return;
     }
     secondsToSave = kRetryDelay;
-    if (failure) return;
+    // Once for each reason, since a link's target that comes back changes what the player must know.
+    if (error == failure) return;
     failure = error;
     LogWarning(fmt::format("Cannot write the save file {}: {}. The game will keep trying.", saveFile->Describe(),
                            error.message()));

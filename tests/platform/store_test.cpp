@@ -265,7 +265,7 @@ TEST_F(StoreTest, ASaveThatComesBackBehindItsLinkIsNotOverwritten) {
     Store().SetInt("level", 2);
     Run(20);
     EXPECT_EQ(folder.Read("drive/save.json"), R"({"level": 3})");
-    EXPECT_THAT(logWarnings, ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_THAT(logWarnings, ElementsAre(HasSubstr("No such file"), HasSubstr("has come back")));
 
     Store().Open(file);
     EXPECT_EQ(Store().GetInt("level"), 3);
