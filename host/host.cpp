@@ -1,5 +1,7 @@
 #include "host/host.h"
 
+#include <csignal>
+
 #include "platform/device/device.h"
 #include "platform/device/key_value_store.h"
 #include "platform/ui/input.h"
@@ -15,6 +17,13 @@ constexpr int kMouseFinger = -1;
 /// A signal does not end every kind of wait for an event.
 constexpr int kHiddenWakeMilliseconds = 250;
 
+/// SDL turns SIGINT and SIGTERM into a quit event, but leaves SIGHUP, a closed terminal, to end the process unsaved.
+volatile std::sig_atomic_t hasHungUp = 0;
+
+void NoteHangUp(int /*signal*/) {
+    hasHungUp = 1;
+}
+
 }  // namespace
 
 Host::Host(const Sprite& icon) : window(Device().productName) {
@@ -22,16 +31,18 @@ Host::Host(const Sprite& icon) : window(Device().productName) {
     fingers.OnCornerTapped.Add(this, [this] { debugOverlay.Toggle(); });
     Device().processorCount = SDL_GetCPUCount();
     SyncDevice();
+    std::signal(SIGHUP, NoteHangUp);
 }
 
 std::optional<double> Host::AwaitFrame() {
     const double seconds = pacer.WaitForFrame(Device().targetFrameRate);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
-    while (!isVisible && !isClosed) {
+    while (!isVisible && !isClosed && hasHungUp == 0) {
         if (SDL_WaitEventTimeout(&event, kHiddenWakeMilliseconds) != 0) Handle(event);
         pacer.Restart();
     }
+    if (hasHungUp != 0) isClosed = true;
     if (isClosed) return std::nullopt;
     SyncDevice();
     return seconds;

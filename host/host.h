@@ -18,7 +18,7 @@ public:
     explicit Host(const platform::Sprite& icon);
 
     /// Waits until the window shows and the next frame is due, hands the input to the engine, and returns the real
-    /// seconds since the last frame. Returns nothing once the window is closed, or after SIGINT or SIGTERM.
+    /// seconds since the last frame. Returns nothing once the window is closed, or after SIGINT, SIGTERM or SIGHUP.
     std::optional<double> AwaitFrame();
     void Draw();
 

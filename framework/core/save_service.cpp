@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/device/key_value_store.h"
@@ -21,8 +22,10 @@ bool MayWrite(const std::string& key) {
     return !key.empty();
 }
 
-void LogUnreadable(const std::string& reason) {
-    LogInfo("Get error: Deserialization error, returning default value." + reason);
+void LogUnreadable(const std::string& key, const std::string& reason) {
+    const std::string file = Store().FileName();
+    LogInfo(fmt::format("Get error: Deserialization error, returning default value. The entry \"{}\"{}: {}", key,
+                        file.empty() ? "" : " in " + file, reason));
 }
 
 /// The store answers with the given default for anything but an integer.
@@ -46,7 +49,7 @@ bool SaveService::Get(const std::string& key, bool defaultValue) {
     const std::string text = StoredText(key);
     if (text == "true" || text == "false") return text == "true";
     bool value = defaultValue;
-    Parse(text, [&](const nlohmann::json& json) { value = json.get<bool>(); });
+    Parse(key, text, [&](const nlohmann::json& json) { value = json.get<bool>(); });
     return value;
 }
 
@@ -62,7 +65,7 @@ int SaveService::Get(const std::string& key, int defaultValue) {
     if (error == std::errc() && stop == end && !hasLeadingZero) return value;
 
     value = defaultValue;
-    Parse(text, [&](const nlohmann::json& json) { value = ExactInt(json); });
+    Parse(key, text, [&](const nlohmann::json& json) { value = ExactInt(json); });
     return value;
 }
 
@@ -92,16 +95,17 @@ std::string SaveService::StoredText(const std::string& key) {
         LogInfo("Get error: Key is null or empty, returning default value.");
         return {};
     }
-    if (HoldsInteger(key)) LogUnreadable("the entry is a plain integer, not JSON text");
+    if (HoldsInteger(key)) LogUnreadable(key, "it is a plain integer, not JSON text");
     return Store().GetString(key);
 }
 
-void SaveService::Parse(const std::string& text, const std::function<void(const nlohmann::json&)>& read) {
+void SaveService::Parse(const std::string& key, const std::string& text,
+                        const std::function<void(const nlohmann::json&)>& read) {
     if (text.empty()) return;
     try {
         read(nlohmann::json::parse(text));
     } catch (const std::exception& error) {
-        LogUnreadable(error.what());
+        LogUnreadable(key, error.what());
     }
 }
 

@@ -16,7 +16,7 @@ public:
     template <class T>
     static T Get(const std::string& key, T defaultValue) {
         T value = std::move(defaultValue);
-        Parse(StoredText(key), [&](const auto& json) { value = json.template get<T>(); });
+        Parse(key, StoredText(key), [&](const auto& json) { value = json.template get<T>(); });
         return value;
     }
 
@@ -30,7 +30,8 @@ public:
 
 private:
     static std::string StoredText(const std::string& key);
-    static void Parse(const std::string& text, const std::function<void(const nlohmann::json&)>& read);
+    static void Parse(const std::string& key, const std::string& text,
+                      const std::function<void(const nlohmann::json&)>& read);
     static void Write(const std::string& key, const std::function<void(nlohmann::json&)>& write);
 };
 

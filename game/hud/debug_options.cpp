@@ -56,6 +56,8 @@ void DebugOptions::SetLevel(int number) {
 }
 
 void DebugOptions::ClearPreferences() {
+    // One click must not cost the progress for good.
+    if (!Store().WriteCopy("cleared")) return;
     Store().DeleteAll();
     Store().Save();
     LogInfo("The stored preferences were cleared successfully.");

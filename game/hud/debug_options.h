@@ -14,6 +14,7 @@ public:
     int GetLevel() const;
     /// The new level is played at the next load of the game scene.
     void SetLevel(int number);
+    /// Keeps a copy of the save file first, and clears nothing when that cannot be done.
     void ClearPreferences();
     void LoadGameScene();
     void WinGame();

@@ -24,6 +24,10 @@ T ValueOr(const SavedValues& values, const std::string& key, const T& defaultVal
 
 KeyValueStore::~KeyValueStore() {
     Save();
+    if (secondsToSave && saveFile) {
+        LogWarning(fmt::format("The last changes could not be saved, and are lost. Cannot write the save file {}: {}",
+                               saveFile->Describe(), failure.message()));
+    }
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -59,8 +63,9 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     Save();
     values = saveFile.emplace(file).Read();
     secondsToSave.reset();
+    failure.clear();
     // A fresh start writes its file early, so a place that cannot be written is reported before there is much to lose.
-    if (values.empty()) NoteChange();
+    if (values.empty() || saveFile->NeedsWriting()) NoteChange();
 }
 
 void KeyValueStore::Save() {
@@ -68,14 +73,31 @@ void KeyValueStore::Save() {
     const std::error_code error = saveFile->Write(values);
     if (!error) {
         secondsToSave.reset();
-        hasReportedFailure = false;
+        if (failure) LogInfo(fmt::format("The save file {} is written again.", saveFile->Describe()));
+        failure.clear();
         return;
     }
     secondsToSave = kRetryDelay;
-    if (hasReportedFailure) return;
-    hasReportedFailure = true;
-    LogWarning(fmt::format("Cannot write the save file {}: {}. The game will keep trying.", saveFile->Path().string(),
+    // Once for each reason, since a link's target that comes back changes what the player must know.
+    if (error == failure) return;
+    failure = error;
+    LogWarning(fmt::format("Cannot write the save file {}: {}. The game will keep trying.", saveFile->Describe(),
                            error.message()));
+}
+
+bool KeyValueStore::WriteCopy(std::string_view why) {
+    if (!saveFile) return true;
+    std::filesystem::path copy;
+    if (const std::error_code error = saveFile->WriteCopy(values, why, copy)) {
+        LogWarning(fmt::format("Cannot keep a copy of the save file as {}: {}", copy.string(), error.message()));
+        return false;
+    }
+    LogInfo(fmt::format("The save file as it was is kept as {}", copy.string()));
+    return true;
+}
+
+std::string KeyValueStore::FileName() const {
+    return saveFile ? saveFile->Describe() : "";
 }
 
 void KeyValueStore::Autosave(double realSeconds) {

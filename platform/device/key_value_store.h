@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "platform/device/save_file.h"
 
@@ -27,8 +29,14 @@ public:
 
     /// Reads the file and keeps it up to date from now on: within a second of a change, and when the store goes.
     void Open(const std::filesystem::path& file);
-    /// Writes any changes now. When that fails they are kept, and it is tried again later.
+    /// Writes any changes now. When that fails they are kept, and it is tried again later; a warning says so once for
+    /// each reason, and a line when it works again.
     void Save();
+    /// Writes what the store holds to a new file beside its own, its name marked with `why`, and logs where. False,
+    /// with a warning, when that cannot be done; true with nothing to do while the store has no file.
+    bool WriteCopy(std::string_view why);
+    /// The file with its path, or empty text while the store has none.
+    std::string FileName() const;
     /// The engine calls this each frame. It counts real time, so a paused game is saved too.
     void Autosave(double realSeconds);
 
@@ -39,7 +47,7 @@ private:
     SavedValues values;
     std::optional<SaveFile> saveFile;
     std::optional<double> secondsToSave;  ///< Empty while there is nothing to write.
-    bool hasReportedFailure = false;
+    std::error_code failure;              ///< Of the last write, which has been reported.
 };
 
 KeyValueStore& Store();

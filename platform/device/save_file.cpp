@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -48,24 +49,31 @@ bool FitsInt(const nlohmann::json& value) {
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-std::optional<SavedValues> Decode(const std::string& text) {
+/// What a save file holds, and the entries of it that the store does not keep, each with the kind of its value.
+struct Decoded {
+    SavedValues values;
+    std::vector<std::pair<std::string, std::string>> dropped;
+};
+
+std::optional<Decoded> Decode(const std::string& text) {
     // The parser would take a zero byte for the end, and overlook what follows.
     if (text.find('\0') != std::string::npos) return std::nullopt;
-    // Parsing and freeing do not recurse, whatever the depth. Copying would.
+    // Parsing and freeing do not recurse, whatever the depth. Copying or printing would.
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) return std::nullopt;
 
-    SavedValues values;
+    Decoded decoded;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) {
-            values[key] = value.get<std::string>();
+            decoded.values[key] = value.get<std::string>();
         } else if (FitsInt(value)) {
-            values[key] = value.get<int>();
+            decoded.values[key] = value.get<int>();
         } else {
-            return std::nullopt;
+            decoded.dropped.emplace_back(key, value.is_number() ? "a number that is not a 32-bit integer"
+                                                                : std::string("a value of type ") + value.type_name());
         }
     }
-    return values;
+    return decoded;
 }
 
 std::string Encode(const SavedValues& values) {
@@ -88,9 +96,10 @@ std::error_code WriteNewFile(const fs::path& path, std::string_view text) {
     return fsync(file.Handle()) == 0 ? std::error_code() : LastError();
 }
 
-std::error_code ReplaceAtomically(const fs::path& path, std::string_view text) {
+/// A link's folder is not made, since standing in for a drive that is not there would hide the real save.
+std::error_code ReplaceAtomically(const fs::path& path, std::string_view text, bool makesFolder) {
     std::error_code error;
-    fs::create_directories(path.parent_path(), error);
+    if (makesFolder) fs::create_directories(path.parent_path(), error);
     if (error) return error;
 
     // Two running games take turns, so one name does for the draft and killed runs leave no pile of them.
@@ -110,61 +119,120 @@ std::error_code ReplaceAtomically(const fs::path& path, std::string_view text) {
     return error;
 }
 
-fs::path UnusedNameBeside(const fs::path& path) {
+fs::path UnusedNameBeside(const fs::path& path, std::string_view why) {
     for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.damaged-{}", path.string(), number);
+        fs::path name = fmt::format("{}.{}-{}", path.string(), why, number);
         std::error_code ignored;
         if (!fs::exists(fs::symlink_status(name, ignored))) return name;
     }
 }
 
-/// Where `file` really is, so that a link to it is followed and not replaced.
-fs::path Resolved(const fs::path& file) {
-    std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(file, error), error);
-    return error ? file : resolved;
+/// The link's target has appeared since the game started without it.
+class SaveErrors : public std::error_category {
+public:
+    const char* name() const noexcept override { return "save file"; }
+    std::string message(int) const override {
+        return "the file it leads to has come back since the game started without it, and is left as it is; start "
+               "the game again to play from it";
+    }
+};
+
+std::error_code TargetCameBack() {
+    static const SaveErrors category;
+    return {1, category};
 }
 
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& file) : path(Resolved(file)) {}
+SaveFile::SaveFile(const fs::path& file) {
+    std::error_code error;
+    path = fs::absolute(file, error);
+    if (error) path = file;
+}
+
+std::string SaveFile::Describe() const {
+    const fs::path target = Target();
+    return target == path ? path.string() : fmt::format("{} (a link to {})", path.string(), target.string());
+}
+
+fs::path SaveFile::Target() const {
+    // As many as the system itself follows.
+    constexpr int kMostLinks = 40;
+    fs::path target = path;
+    for (int step = 0; step < kMostLinks; ++step) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) break;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = (target.parent_path() / next).lexically_normal();
+    }
+    return target;
+}
 
 SavedValues SaveFile::Read() {
+    const fs::path target = Target();
     std::error_code ignored;
-    if (!fs::is_regular_file(path, ignored)) return {};
+    needsWriting = !fs::is_regular_file(target, ignored);
+    if (needsWriting) {
+        missedTarget = target != path && !fs::exists(fs::symlink_status(target, ignored));
+        return {};
+    }
     std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    if (auto values = Decode(text.str())) return std::move(*values);
+    text << std::ifstream(target, std::ios::binary).rdbuf();
+    std::optional<Decoded> decoded = Decode(text.str());
+    if (decoded && decoded->dropped.empty()) return std::move(decoded->values);
 
     isDamaged = true;
-    const fs::path newName = UnusedNameBeside(path);
-    const fs::path& keptAs = MoveAside(newName) ? path : newName;
-    LogWarning(fmt::format("The save file is damaged or unreadable, so the game starts afresh. It is kept as {}",
-                           keptAs.string()));
-    return {};
+    needsWriting = true;
+    const fs::path newName = UnusedNameBeside(target, "damaged");
+    const fs::path& keptAs = MoveAside(target, newName) ? target : newName;
+    if (!decoded) {
+        LogWarning(fmt::format("The save file is damaged or unreadable, so the game starts afresh. It is kept as {}",
+                               keptAs.string()));
+        return {};
+    }
+    for (const auto& [key, kind] : decoded->dropped) {
+        LogWarning(fmt::format("The save file's entry \"{}\" holds {}, which the game does not keep, so it is left out",
+                               key, kind));
+    }
+    LogWarning(
+        fmt::format("The save file is kept as {}, and the game goes on with the rest of its entries", keptAs.string()));
+    return std::move(decoded->values);
 }
 
 std::error_code SaveFile::Write(const SavedValues& values) {
+    const fs::path target = Target();
     std::error_code ignored;
-    const fs::file_status standing = fs::status(path, ignored);
+    const fs::file_status standing = fs::symlink_status(target, ignored);
+    if (fs::is_symlink(standing)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     if (fs::exists(standing)) {
         // Renaming would replace a device or a read-only file as readily as any other.
         if (fs::is_directory(standing)) return std::make_error_code(std::errc::is_a_directory);
         if (!fs::is_regular_file(standing)) return std::make_error_code(std::errc::not_supported);
+        if (missedTarget) return TargetCameBack();
         if (isDamaged) {
-            if (const std::error_code error = MoveAside(UnusedNameBeside(path))) return error;
-        } else if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+            if (const std::error_code error = MoveAside(target, UnusedNameBeside(target, "damaged"))) return error;
+        } else if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
             return LastError();
         }
     }
-    const std::error_code error = ReplaceAtomically(path, Encode(values));
-    if (!error) isDamaged = false;
+    const std::error_code error = ReplaceAtomically(target, Encode(values), /*makesFolder=*/target == path);
+    if (!error) {
+        isDamaged = false;
+        missedTarget = false;
+        needsWriting = false;
+    }
     return error;
 }
 
-std::error_code SaveFile::MoveAside(const fs::path& newName) {
+std::error_code SaveFile::WriteCopy(const SavedValues& values, std::string_view why, fs::path& copy) const {
+    copy = UnusedNameBeside(Target(), why);
+    return WriteNewFile(copy, Encode(values));
+}
+
+std::error_code SaveFile::MoveAside(const fs::path& from, const fs::path& to) {
     std::error_code error;
-    fs::rename(path, newName, error);
+    fs::rename(from, to, error);
     if (!error) isDamaged = false;
     return error;
 }

@@ -7,6 +7,7 @@
 #include "framework/core/settings.h"
 #include "platform/device/key_value_store.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -52,17 +53,21 @@ TEST_F(SaveServiceTest, UnreadableTextGivesTheDefaultAndStaysInPlace) {
         logLines.clear();
         Store().SetString("key", text);
         EXPECT_EQ(SaveService::Get("key", 42), 42);
-        EXPECT_THAT(logLines, ElementsAre(StartsWith(kReadError)));
+        EXPECT_THAT(logLines, ElementsAre(StartsWith(kReadError + " The entry \"key\": ")));
         EXPECT_EQ(Store().GetString("key"), text);
     }
 
     Store().SetString("key", "0");
     EXPECT_TRUE(SaveService::Get("key", true));
 
+    const TempFolder folder;
+    Store().Open(folder.Path() / "save.json");
     logLines.clear();
     Store().SetInt("key", 0);
     EXPECT_EQ(SaveService::Get("key", 42), 42);
-    EXPECT_THAT(logLines, ElementsAre(StartsWith(kReadError)));
+    EXPECT_THAT(logLines, ElementsAre(kReadError + " The entry \"key\" in " + (folder.Path() / "save.json").string() +
+                                      ": it is a plain integer, not JSON text"));
+    Store().Open("/dev/null");
 }
 
 TEST_F(SaveServiceTest, FailedWriteLeavesTheEntry) {

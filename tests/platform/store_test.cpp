@@ -14,7 +14,10 @@
 
 using namespace platform;
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -51,6 +54,16 @@ private:
     static constexpr uid_t kNobody = 65534;
 
     uid_t before = geteuid();
+};
+
+/// While it lives, relative paths start in `folder`.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) { fs::current_path(folder); }
+    ~WorkingFolder() { fs::current_path(before); }
+
+private:
+    fs::path before = fs::current_path();
 };
 
 class StoreTest : public EngineTest {
@@ -112,39 +125,47 @@ TEST_F(StoreTest, SavesWithinASecondThoughPausedAndChangingEveryFrame) {
     EXPECT_FALSE(fs::exists(file)) << "nothing changed, so nothing is written";
 }
 
-TEST_F(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
-    const std::vector<std::string> damaged{
-        "",
-        R"({"level": 3, "mon)",
-        "\x89PNG\xFF\0\x01"s,
-        "{\"level\": 3}\0more"s,
-        "{\"level\": \"\xFF\"}",
-        "[1, 2]",
-        "3",
-        R"({"level": 3, "x": 1.5})",
-        R"({"level": 3, "x": true})",
-        R"({"level": 3, "x": null})",
-        R"({"level": 3, "x": {}})",
-        R"({"level": 2147483648})",
-        R"({"level": -2147483649})",
-        R"({"level": 18446744073709551615})",
-        R"({"level": 1e999})",
-        std::string(100'000, '['),
-        R"({"level": 3, "x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+TEST_F(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwnAndWhatCanBeReadOfItStays) {
+    struct Damage {
+        std::string contents;
+        SavedValues readable;
+        std::vector<std::string> oddKeys;
     };
-    for (const std::string& contents : damaged) {
-        SCOPED_TRACE(contents.substr(0, 40));
+    const SavedValues level3{{"level", 3}};
+    const std::vector<Damage> damaged{
+        {""},
+        {R"({"level": 3, "mon)"},
+        {"\x89PNG\xFF\0\x01"s},
+        {"{\"level\": 3}\0more"s},
+        {"{\"level\": \"\xFF\"}"},
+        {"[1, 2]"},
+        {"3"},
+        {R"({"level": 1e999})"},
+        {std::string(100'000, '[')},
+        {R"({"level": 3, "x": 1.5})", level3, {"x"}},
+        {R"({"level": 3, "x": true})", level3, {"x"}},
+        {R"({"level": 3, "x": null})", level3, {"x"}},
+        {R"({"x": {}, "level": 3, "name": "Ada", "y": [1]})", {{"level", 3}, {"name", "Ada"}}, {"x", "y"}},
+        {R"({"level": 2147483648})", {}, {"level"}},
+        {R"({"level": -2147483649})", {}, {"level"}},
+        {R"({"level": 18446744073709551615})", {}, {"level"}},
+        {R"({"level": 3, "x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", level3, {"x"}},
+    };
+    for (const Damage& damage : damaged) {
+        SCOPED_TRACE(damage.contents.substr(0, 40));
         logWarnings.clear();
-        folder.Write("save.json", contents);
+        folder.Write("save.json", damage.contents);
         Store().Open(file);
-        EXPECT_FALSE(Store().HasKey("level"));
-        Store().SetInt("level", 1);
-        Store().Save();
-        EXPECT_EQ(OnDisk(), (SavedValues{{"level", 1}}));
-        EXPECT_THAT(logWarnings, ElementsAre(HasSubstr("save.json.damaged-")));
+        Run(1);
+        EXPECT_EQ(OnDisk(), damage.readable) << "what was read is written back at once";
+
+        std::vector<testing::Matcher<const std::string&>> warnings;
+        for (const std::string& key : damage.oddKeys) warnings.push_back(HasSubstr("entry \"" + key + "\""));
+        warnings.push_back(HasSubstr("save.json.damaged-"));
+        EXPECT_THAT(logWarnings, ElementsAreArray(warnings));
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
-        EXPECT_TRUE(folder.Read("save.json.damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+        EXPECT_TRUE(folder.Read("save.json.damaged-" + std::to_string(i + 1)) == damaged[i].contents) << i;
     }
 }
 
@@ -180,24 +201,75 @@ TEST_F(StoreTest, FullDiskIsReportedOnceAndLeavesTheOldFileUntilThereIsRoom) {
 
     Run(6);
     EXPECT_EQ(OnDisk(), (SavedValues{{"level", 4}}));
+    EXPECT_THAT(logLines, Contains(HasSubstr("is written again")).Times(1));
 }
 
-TEST_F(StoreTest, NeverReplacesWhatIsNotAPlainFile) {
+TEST_F(StoreTest, NeverReplacesWhatIsNotAPlainFileAndSaysWhyToTheEnd) {
     fs::create_directory(folder.Path() / "folder");
     ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
     folder.Write("plain", "kept");
-    for (const char* name : {"folder", "pipe", "plain/save.json"}) {
+    fs::create_symlink("loop", folder.Path() / "loop");
+    fs::create_symlink("drive/save.json", folder.Path() / "link");
+    const WorkingFolder here(folder.Path());
+    const std::pair<std::string, std::string> places[] = {
+        {"folder", "Is a directory"},
+        {"pipe", "Operation not supported"},
+        {"plain/save.json", "Not a directory"},
+        {"loop", "Too many levels of symbolic links"},
+        {"link", "link (a link to " + (folder.Path() / "drive" / "save.json").string() + "): No such file"},
+        {std::string(300, 's'), "File name too long"},
+    };
+    for (const auto& [name, reason] : places) {
         logWarnings.clear();
         {
             KeyValueStore store;
-            store.Open(folder.Path() / name);
+            store.Open(name);
             store.SetInt("level", 1);
             store.Save();
+            store.Save();
         }
-        EXPECT_THAT(logWarnings, SizeIs(1)) << name;
+        EXPECT_THAT(logWarnings,
+                    ElementsAre(AllOf(HasSubstr("Cannot write the save file"), HasSubstr(reason)),
+                                AllOf(HasSubstr("The last changes could not be saved"), HasSubstr(reason))))
+            << name;
     }
-    EXPECT_THAT(FileNames(), UnorderedElementsAre("folder", "pipe", "plain"));
+    EXPECT_THAT(FileNames(), UnorderedElementsAre("folder", "pipe", "plain", "loop", "link"));
     EXPECT_TRUE(fs::is_fifo(folder.Path() / "pipe"));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "loop"));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "link"));
+}
+
+TEST_F(StoreTest, ALinkToAFolderThatIsNotThereIsWrittenThroughOnceItIs) {
+    const fs::path drive = folder.Path() / "drive";
+    fs::create_symlink(drive / "save.json", file);
+    Store().Open(file);
+    Store().SetInt("level", 1);
+    Run(20);
+    EXPECT_THAT(logWarnings, ElementsAre(HasSubstr(file.string() + " (a link to ")));
+    EXPECT_THAT(FileNames(), ElementsAre("save.json"));
+
+    fs::create_directory(drive);
+    Run(6);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(OnDisk(), (SavedValues{{"level", 1}}));
+    EXPECT_THAT(logLines, Contains(HasSubstr("is written again")));
+}
+
+TEST_F(StoreTest, ASaveThatComesBackBehindItsLinkIsNotOverwritten) {
+    fs::create_symlink("drive/save.json", file);
+    Store().Open(file);
+    Store().SetInt("level", 1);
+    Run(1);
+
+    folder.Write("drive/save.json", R"({"level": 3})");
+    Store().SetInt("level", 2);
+    Run(20);
+    EXPECT_EQ(folder.Read("drive/save.json"), R"({"level": 3})");
+    EXPECT_THAT(logWarnings, ElementsAre(HasSubstr("No such file"), HasSubstr("has come back")));
+
+    Store().Open(file);
+    EXPECT_EQ(Store().GetInt("level"), 3);
+    EXPECT_TRUE(fs::is_symlink(file));
 }
 
 TEST_F(StoreTest, WritesThroughALinkAndSurvivesInvalidUtf8) {

@@ -95,4 +95,14 @@ jq --exit-status --slurp 'length == 1 and (.[0] |
         .["Velmora.DataService.IsNewUser"] == "false" and
         (.["Velmora.CurrencyService.Currencies.Coin.Currency"] | tonumber) > 0)' "$save" >/dev/null ||
     fail "the save file is not a flat object with the player's progress: $(<"$save")"
+
+# Closing the terminal that started the game ends it as SIGTERM does, saved, where by default it would be killed.
+rm "$save"
+"$game" --assets "$assets" --save "$save" --seed 1 >"$log" 2>&1 &
+pid=$!
+eventually "the level's start to be saved afresh" has_begun
+kill -HUP "$pid"
+eventually "the game to end on SIGHUP" has_ended
+wait "$pid" || fail "the game ended on SIGHUP with status $?"
+! grep --quiet --extended-regexp '^(warning|error): ' "$log" || fail "the game complained on SIGHUP"
 echo "Window test passed"

@@ -12,4 +12,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest: %s\n", error.what());
         return EXIT_FAILURE;
     }
+    playtest::EndBySignalIfStopped();
 }

@@ -1,5 +1,6 @@
 #include "tools/playtest/run.h"
 
+#include <csignal>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -28,6 +29,21 @@ namespace {
 /// Game seconds that may pass between two levels.
 constexpr double kLongestLoad = 30;
 
+/// The signal that asked the run to stop, or 0.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void NoteStop(int signal) {
+    stopSignal = signal;
+}
+
+/// Stopping between frames lets the store write its last changes, as the window does.
+void StopOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // A run started in the background of a script leaves SIGINT to the script.
+        if (std::signal(signal, NoteStop) == SIG_IGN) std::signal(signal, SIG_IGN);
+    }
+}
+
 std::unique_ptr<Script> MakeScript(const Options& options, Thumb& thumb) {
     if (options.player == "builder") return MakeBuilder(thumb);
     return options.player == "idle" ? MakeIdler(thumb) : MakeMonkey(thumb, options.seed);
@@ -52,6 +68,7 @@ Run::Run(const Options& options)
       }),
       engine(options.seed),
       script(MakeScript(options, thumb)) {
+    StopOnSignals();
     Device().isNetworkReachable = [] { return true; };
     if (!options.saveFile.empty()) Store().Open(options.saveFile);
     if (options.level) {
@@ -120,7 +137,13 @@ void Run::DrawIfDue(int matchNumber, float matchSeconds) {
 }
 
 bool Run::IsOutOfTime() const {
-    return options.maxSeconds && Now() >= *options.maxSeconds;
+    return stopSignal != 0 || (options.maxSeconds && Now() >= *options.maxSeconds);
+}
+
+void EndBySignalIfStopped() {
+    if (stopSignal == 0) return;
+    std::signal(stopSignal, SIG_DFL);
+    std::raise(stopSignal);
 }
 
 }  // namespace playtest

@@ -18,7 +18,8 @@ class Run {
 public:
     explicit Run(const Options& options);
 
-    /// Prints a line for each match. Throws `CheckFailure`, which then names the seed and the frame.
+    /// Prints a line for each match. Throws `CheckFailure`, which then names the seed and the frame. SIGINT, SIGTERM
+    /// and SIGHUP end it at the next frame, its match cut.
     void Play();
 
 private:
@@ -38,5 +39,8 @@ private:
     MatchCost cost;
     double nextShot = 0;
 };
+
+/// Once the run is gone and its save written, ends the process by the signal that stopped the run, if one did.
+void EndBySignalIfStopped();
 
 }  // namespace playtest

@@ -69,18 +69,39 @@ TEST_F(DebugOptionsTest, FailingEndsTheMatchOnTheSameLevel) {
     EXPECT_EQ(Number("Level").get(), 0);
 }
 
-TEST_F(DebugOptionsTest, ClearingThePreferencesEmptiesTheSaveFileAtOnce) {
+TEST_F(DebugOptionsTest, ClearingThePreferencesKeepsACopyAndEmptiesTheSaveFileAtOnce) {
     const TempFolder folder;
     const std::filesystem::path file = folder.Path() / "save.json";
     Store().Open(file);
     Store().SetInt("CompleteTutorialKey", 1);
     Store().Save();
+    Store().SetString("Velmora.LevelService.CurrentLevelNumber", "2");
 
     DebugOptions::Register();
     Press("ClearPreferences");
     KeyValueStore reopened;
     reopened.Open(file);
     EXPECT_FALSE(reopened.HasKey("CompleteTutorialKey"));
+    const std::filesystem::path copy = folder.Path() / "save.json.cleared-1";
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr(copy.string())));
+    EXPECT_EQ(SaveFile(copy).Read(),
+              (SavedValues{{"CompleteTutorialKey", 1}, {"Velmora.LevelService.CurrentLevelNumber", "2"}}));
+}
+
+TEST_F(DebugOptionsTest, PreferencesThatCannotBeCopiedAreNotCleared) {
+    std::filesystem::path file;
+    {
+        const TempFolder gone;
+        file = gone.Path() / "save.json";
+        Store().Open(file);
+        Store().SetInt("CompleteTutorialKey", 1);
+        Store().Save();
+    }
+    DebugOptions::Register();
+    Press("ClearPreferences");
+    EXPECT_TRUE(Store().HasKey("CompleteTutorialKey"));
+    EXPECT_THAT(logWarnings, testing::ElementsAre(testing::HasSubstr("Cannot keep a copy")));
+    Store().Open("/dev/null");
 }
 
 }  // namespace
