@@ -3,6 +3,7 @@
 #include "content/game/pads.h"
 #include "content/hud/parts.h"
 #include "game/hud/unlock_indicator.h"
+#include "platform/time/routine.h"
 #include "platform/tween/tween.h"
 
 using namespace platform;
@@ -17,15 +18,26 @@ constexpr float kArrowSize = 140;
 /// From the bottom of the arrow's picture up to its tip.
 constexpr float kTipInset = 3;
 constexpr float kBobHeight = 36;
+/// Seconds from one end of a bob or a pulse to the other.
+constexpr float kHalfPeriod = 0.4f;
 
 /// Moves its object up and down for ever, by `kBobHeight`.
 class Bobbing final : public Component {
 private:
-    static constexpr float kHalfPeriod = 0.4f;
-
     void WhenCreated() override {
         tween::LocalMoveY(Object(), Object().LocalPosition().y + kBobHeight, kHalfPeriod)
             .SetLoops(kLoopForever, LoopType::Yoyo);
+    }
+};
+
+/// Grows and shrinks its object for ever, about its own position. An arrow that pulses about its tip moves without
+/// its tip ever leaving a target that is small on the screen, as a block seen from above is.
+class Pulsing final : public Component {
+private:
+    static constexpr float kLargest = 1.2f;
+
+    void WhenCreated() override {
+        tween::Scale(Object(), kLargest, kHalfPeriod).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopType::Yoyo);
     }
 };
 
@@ -44,25 +56,42 @@ private:
 
     int ExecutionOrder() const override { return kLateOrder; }
 
+    void WhenEnabled() override { StartRoutine(FollowMarker()); }
+
     void EachFrame() override {
         auto& pointer = *GetComponent<UnlockIndicator>();
         pointer.border = kBorder * PixelsPerUIUnit();
-        const float top = (kReferenceResolution.y + WindowSizeInUI().y) / 2;
-
         SceneObject& edge = pointer.unvisibleIndicator->Object();
-        edge.SetPosition({edge.Position().x, std::min(edge.Position().y, top - kEdgeClearOfTop), edge.Position().z});
+        edge.SetPosition({edge.Position().x, std::min(edge.Position().y, Top() - kEdgeClearOfTop), edge.Position().z});
+    }
 
+    /// Once the target and the camera have moved in a frame, so that the arrow is drawn where the target is.
+    Routine FollowMarker() {
+        for (;;) {
+            co_await EndOfFrame();
+            PlaceMarkerArrow();
+        }
+    }
+
+    void PlaceMarkerArrow() {
+        const UnlockIndicator& pointer = *GetComponent<UnlockIndicator>();
         const SceneObject& marker = pointer.visibleIndicator->Object();
-        markerArrow.SetActive(marker.IsActive());
-        Highlight(marker.IsActive() ? marker.Parent()->GetComponent<PadHighlight>() : nullptr);
-        if (!marker.IsActive()) return;
+        // A step may have handed the pointer a new target since it looked, or the target may have gone: until the
+        // pointer looks again, the marker would show what the player is no longer asked for.
+        const bool isOnTarget = marker.IsActive() && marker.Parent() == pointer.GetTarget();
+        markerArrow.SetActive(isOnTarget);
+        Highlight(isOnTarget ? marker.Parent()->GetComponent<PadHighlight>() : nullptr);
+        if (!isOnTarget) return;
         const Vec3 spot = SeenAt(marker.Position());
         markerArrow.SetPosition(spot);
         // The tip stays on the target either way.
-        markerArrow.SetLocalRotation(Euler({0, 0, spot.y > top - kMarkerClearOfTop ? 180 : 0}));
+        markerArrow.SetLocalRotation(Euler({0, 0, spot.y > Top() - kMarkerClearOfTop ? 180 : 0}));
         // At their full range the scales would give one arrow that is lost and one that hides its target.
         markerArrow.SetLocalScale(std::sqrt(marker.LocalScale().x));
     }
+
+    /// The top of the window, on the screen UI.
+    static float Top() { return (kReferenceResolution.y + WindowSizeInUI().y) / 2; }
 
     void WhenDisabled() override { Highlight(nullptr); }
 
@@ -77,10 +106,19 @@ private:
     Ref<PadHighlight> lit;
 };
 
-/// An arrow that points down, its picture's middle `height` above the rectangle that is returned.
-SceneObject& AddArrow(SceneObject& parent, std::string name, float height) {
+/// An arrow that points down and bobs, its picture's middle `height` above the rectangle that is returned.
+SceneObject& AddBobbingArrow(SceneObject& parent, std::string name, float height) {
     SceneObject& arrow = AddRect(parent, std::move(name), {});
     AddImage(arrow, "hud/arrow", {{0, height}, Vec2(kArrowSize)}).Object().Add<Bobbing>();
+    return arrow;
+}
+
+/// An arrow that points down with its tip on the rectangle that is returned, and pulses about it.
+SceneObject& AddPulsingArrow(SceneObject& parent, std::string name) {
+    SceneObject& arrow = AddRect(parent, std::move(name), {});
+    SceneObject& pulse = AddRect(arrow, "Pulse", {});
+    pulse.Add<Pulsing>();
+    AddImage(pulse, "hud/arrow", {{0, kArrowSize / 2 - kTipInset}, Vec2(kArrowSize)});
     return arrow;
 }
 
@@ -90,12 +128,11 @@ void AddPointer(SceneObject& canvas) {
     SceneObject& root = AddRect(canvas, "Pointer");
     auto& pointer = root.Add<UnlockIndicator>();
     pointer.visibleIndicator = AddRect(root, "Marker", {}).GetComponent<UIRect>();
-    // Its tip bobs about the middle of the rectangle, which lies on the target.
-    root.Add<PointerLayout>(AddArrow(root, "Marker Arrow", kArrowSize / 2 - kTipInset - kBobHeight / 2));
+    root.Add<PointerLayout>(AddPulsingArrow(root, "Marker Arrow"));
 
     SceneObject& edge = AddRect(root, "Edge Marker", {});
     pointer.unvisibleIndicator = edge.GetComponent<UIRect>();
-    pointer.unvisibleRotatableIndicator = AddArrow(edge, "Edge Arrow", -18).GetComponent<UIRect>();
+    pointer.unvisibleRotatableIndicator = AddBobbingArrow(edge, "Edge Arrow", -18).GetComponent<UIRect>();
 }
 
 }  // namespace content::hud
