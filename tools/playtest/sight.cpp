@@ -1,6 +1,7 @@
 #include "tools/playtest/sight.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/device/device.h"
 #include "platform/graphics/camera.h"
@@ -14,9 +15,25 @@ namespace {
 constexpr std::string_view kArrowSprite = "hud/arrow";
 /// The arrow's tip, as a fraction of its picture from the bottom left; it points down at rest.
 const Vec2 kTipInPicture{0.5f, 0.02f};
+/// Where the arrow is opaque: its shaft, and its head without the corners beside the tip.
+const std::array<PixelBox, 3> kArrowShape{{
+    {{0.34f, 0.55f}, {0.66f, 0.92f}},
+    {{0.13f, 0.3f}, {0.87f, 0.55f}},
+    {{0.3f, 0.02f}, {0.7f, 0.3f}},
+}};
 
 Vec2 ToPixels(const UIDrawItem& item, Vec2 fraction) {
     return Vec2(item.transform * Vec4(item.size * fraction, 0, 1));
+}
+
+/// Round the part of the item between two fractions of it, from the bottom left.
+PixelBox BoxRound(const UIDrawItem& item, Vec2 low = Vec2(0), Vec2 high = Vec2(1)) {
+    PixelBox box{ToPixels(item, low), ToPixels(item, low)};
+    for (const Vec2& corner : {Vec2(high.x, low.y), Vec2(low.x, high.y), high}) {
+        box.low = glm::min(box.low, ToPixels(item, corner));
+        box.high = glm::max(box.high, ToPixels(item, corner));
+    }
+    return box;
 }
 
 bool IsSeen(const UIDrawItem& item) {
@@ -40,14 +57,25 @@ void Sight::Look() {
     CollectUI(drawn);
 }
 
+const UIDrawItem* Sight::Arrow() const {
+    const auto isArrow = [](const UIDrawItem& item) {
+        return item.image != nullptr && item.image->sprite != nullptr && item.image->sprite->name == kArrowSprite &&
+               IsSeen(item);
+    };
+    const auto found = std::ranges::find_if(drawn.screen, isArrow);
+    return found != drawn.screen.end() ? &*found : nullptr;
+}
+
 std::optional<Vec2> Sight::ArrowTip() const {
-    for (const UIDrawItem& item : drawn.screen) {
-        if (item.image != nullptr && item.image->sprite != nullptr && item.image->sprite->name == kArrowSprite &&
-            IsSeen(item)) {
-            return ToPixels(item, kTipInPicture);
-        }
-    }
-    return std::nullopt;
+    const UIDrawItem* arrow = Arrow();
+    return arrow != nullptr ? std::optional(ToPixels(*arrow, kTipInPicture)) : std::nullopt;
+}
+
+bool Sight::IsArrowOverText() const {
+    const UIDrawItem* arrow = Arrow();
+    if (arrow == nullptr) return false;
+    return std::ranges::any_of(kArrowShape,
+                               [&](const PixelBox& part) { return IsOverText(BoxRound(*arrow, part.low, part.high)); });
 }
 
 std::string Sight::Caption() const {
@@ -59,13 +87,11 @@ std::string Sight::Caption() const {
     return {};
 }
 
-bool Sight::IsOverText(Vec2 pixels) const {
-    return std::ranges::any_of(drawn.screen, [pixels](const UIDrawItem& item) {
+bool Sight::IsOverText(const PixelBox& box) const {
+    return std::ranges::any_of(drawn.screen, [&box](const UIDrawItem& item) {
         if (item.text == nullptr || !IsSeen(item) || item.text->text.empty()) return false;
-        const Vec2 low = ToPixels(item, Vec2(0));
-        const Vec2 high = ToPixels(item, Vec2(1));
-        return glm::all(glm::greaterThanEqual(pixels, glm::min(low, high))) &&
-               glm::all(glm::lessThanEqual(pixels, glm::max(low, high)));
+        const PixelBox text = BoxRound(item);
+        return glm::all(glm::lessThanEqual(box.low, text.high)) && glm::all(glm::lessThanEqual(text.low, box.high));
     });
 }
 

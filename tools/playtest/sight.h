@@ -7,6 +7,12 @@
 
 namespace playtest {
 
+/// In pixels from the bottom left; a point has `low` equal to `high`.
+struct PixelBox {
+    platform::Vec2 low{0};
+    platform::Vec2 high{0};
+};
+
 /// What a person makes of the screen UI as it is drawn: nothing of what lies behind it.
 class Sight {
 public:
@@ -15,12 +21,16 @@ public:
 
     /// Where the tip of the drawn arrow is, in pixels from the bottom left, if one shows.
     std::optional<platform::Vec2> ArrowTip() const;
+    /// Whether the drawn arrow covers any of the drawn text.
+    bool IsArrowOverText() const;
     /// The two-line caption that says what to do, without its markup; empty when none shows.
     std::string Caption() const;
-    /// Whether any drawn text covers that pixel.
-    bool IsOverText(platform::Vec2 pixels) const;
+    /// Whether the box touches the rectangle of any drawn text.
+    bool IsOverText(const PixelBox& box) const;
 
 private:
+    const platform::UIDrawItem* Arrow() const;
+
     platform::UIDrawList drawn;
 };
 
