@@ -51,8 +51,10 @@ private:
     static constexpr float kBorder = 100;
     /// Below the status rows and the lowest place of the caption; the edge marker never goes higher.
     static constexpr float kEdgeClearOfTop = 520;
+    /// From the tip of the marker arrow to its other end at the largest: at the throw steps' scale, fully pulsed out.
+    static constexpr float kLongestMarkerArrow = 200;
     /// A marker arrow that points down at a target higher than this would cover the caption, so it points up.
-    static constexpr float kMarkerClearOfTop = kEdgeClearOfTop + kArrowSize + kBobHeight;
+    static constexpr float kMarkerClearOfTop = kEdgeClearOfTop + kLongestMarkerArrow;
 
     int ExecutionOrder() const override { return kLateOrder; }
 
