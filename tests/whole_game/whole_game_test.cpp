@@ -75,8 +75,10 @@ TEST(WholeGameTest, NewcomerGoesThroughTheTutorialByTheScreenAlone) {
         const double doneAt = match.at("tutorial_done_at");
         EXPECT_LE(doneAt, kLongestTutorial);
         EXPECT_EQ(match.at("unmarked_buys_in_tutorial"), 0);
-        if (match.at("level") == 1 && !match.at("first_hurt_at").is_null())
-            EXPECT_GT(match.at("first_hurt_at"), doneAt);
+        // On the first level nothing hurts someone who does as the tutorial says.
+        if (match.at("level") == 1) {
+            EXPECT_TRUE(match.at("first_hurt_at").is_null() || match.at("first_hurt_at") > doneAt) << match;
+        }
     }
 }
 
