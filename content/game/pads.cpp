@@ -15,6 +15,8 @@ const Vec3 kTriggerSize{1.4f, 2, 1.4f};
 
 constexpr int kPadOrder = 1;
 constexpr int kLabelOrder = 2;
+/// How far the highlight's ring reaches beyond the pad, in the floor canvas's units.
+constexpr float kRingReach = 20;
 
 struct Pad {
     Collider& trigger;
@@ -51,6 +53,9 @@ Pad AddPad(SceneObject& spot, Color color) {
     fill.fill = ImageFill::Radial;
     fill.SetFillAmount(0);
     base.Add<ImageFillController>().fillImage = &fill;
+    SceneObject& ring = ui::AddImage(base, "ui/pad_ring", ui::Fill(Vec2(-kRingReach)), ui::palette::kGold).Object();
+    ring.SetActive(false);
+    label.Add<PadHighlight>(ring);
 
     SceneObject& canvas = AddFloorCanvas(label, Vec3(0), Vec2(kPadSize), kLabelOrder);
     Image& picture = ui::AddImage(canvas, "buildings/helper", {.at = {0, 42}, .size = {160, 160}});

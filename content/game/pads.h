@@ -14,6 +14,18 @@ void AddUpgradePad(UpgradableObjectBase& spot);
 /// Makes the buy spot of the object that `tank` is on.
 void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices);
 
+/// The ring round a pad, on its label, which the tutorial's pointer lights up so that the pad it means stands out from
+/// those beside it.
+class PadHighlight final : public platform::Component {
+public:
+    explicit PadHighlight(platform::SceneObject& ring) : ring(ring) {}
+
+    void SetLit(bool isLit) { ring.SetActive(isLit); }
+
+private:
+    platform::SceneObject& ring;
+};
+
 /// From one side of a pad to the other.
 inline constexpr float kPadSize = 2.6f;
 

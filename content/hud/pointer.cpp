@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "content/game/pads.h"
 #include "content/hud/parts.h"
 #include "game/hud/unlock_indicator.h"
+#include "platform/time/routine.h"
 #include "platform/tween/tween.h"
 
 using namespace platform;
@@ -13,57 +15,112 @@ using namespace ui;
 namespace {
 
 constexpr float kArrowSize = 140;
+/// From the bottom of the arrow's picture up to its tip.
+constexpr float kTipInset = 3;
+constexpr float kBobHeight = 36;
+/// Seconds from one end of a bob or a pulse to the other.
+constexpr float kHalfPeriod = 0.4f;
 
-/// Moves its object up and down for ever.
+/// Moves its object up and down for ever, by `kBobHeight`.
 class Bobbing final : public Component {
 private:
-    static constexpr float kHeight = 36;
-    static constexpr float kHalfPeriod = 0.4f;
-
     void WhenCreated() override {
-        tween::LocalMoveY(Object(), Object().LocalPosition().y + kHeight, kHalfPeriod)
+        tween::LocalMoveY(Object(), Object().LocalPosition().y + kBobHeight, kHalfPeriod)
             .SetLoops(kLoopForever, LoopType::Yoyo);
     }
 };
 
-/// Shows the pointer's marker as an arrow on the screen, where nothing can cover it, and keeps both arrows clear of the
-/// status rows.
+/// Grows and shrinks its object for ever, about its own position. An arrow that pulses about its tip moves without
+/// its tip ever leaving a target that is small on the screen, as a block seen from above is.
+class Pulsing final : public Component {
+private:
+    static constexpr float kLargest = 1.2f;
+
+    void WhenCreated() override {
+        tween::Scale(Object(), kLargest, kHalfPeriod).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopType::Yoyo);
+    }
+};
+
+/// Shows the pointer's marker as an arrow on the screen, where nothing can cover it, lights up the ring of a pad that
+/// it marks, and keeps both arrows clear of the status rows and the caption.
 class PointerLayout final : public Component {
 public:
     explicit PointerLayout(SceneObject& markerArrow) : markerArrow(markerArrow) {}
 
 private:
     static constexpr float kBorder = 100;
-    static constexpr float kClearOfTop = 520;
+    /// Below the status rows and the lowest place of the caption; the edge marker never goes higher.
+    static constexpr float kEdgeClearOfTop = 520;
+    /// From the tip of the marker arrow to its other end at the largest: at the throw steps' scale, fully pulsed out.
+    static constexpr float kLongestMarkerArrow = 200;
+    /// A marker arrow that points down at a target higher than this would cover the caption, so it points up.
+    static constexpr float kMarkerClearOfTop = kEdgeClearOfTop + kLongestMarkerArrow;
 
     int ExecutionOrder() const override { return kLateOrder; }
+
+    void WhenEnabled() override { StartRoutine(FollowMarker()); }
 
     void EachFrame() override {
         auto& pointer = *GetComponent<UnlockIndicator>();
         pointer.border = kBorder * PixelsPerUIUnit();
-        const float highest = (kReferenceResolution.y + WindowSizeInUI().y) / 2 - kClearOfTop;
-
         SceneObject& edge = pointer.unvisibleIndicator->Object();
-        edge.SetPosition({edge.Position().x, std::min(edge.Position().y, highest), 0});
+        edge.SetPosition({edge.Position().x, std::min(edge.Position().y, Top() - kEdgeClearOfTop), edge.Position().z});
+    }
 
+    /// Once the target and the camera have moved in a frame, so that the arrow is drawn where the target is.
+    Routine FollowMarker() {
+        for (;;) {
+            co_await EndOfFrame();
+            PlaceMarkerArrow();
+        }
+    }
+
+    void PlaceMarkerArrow() {
+        const UnlockIndicator& pointer = *GetComponent<UnlockIndicator>();
         const SceneObject& marker = pointer.visibleIndicator->Object();
-        markerArrow.SetActive(marker.IsActive());
-        if (!marker.IsActive()) return;
+        // A step may have handed the pointer a new target since it looked, or the target may have gone: until the
+        // pointer looks again, the marker would show what the player is no longer asked for.
+        const bool isOnTarget = marker.IsActive() && marker.Parent() == pointer.GetTarget();
+        markerArrow.SetActive(isOnTarget);
+        Highlight(isOnTarget ? marker.Parent()->GetComponent<PadHighlight>() : nullptr);
+        if (!isOnTarget) return;
         const Vec3 spot = SeenAt(marker.Position());
         markerArrow.SetPosition(spot);
-        // A target that is high on the screen is pointed at from below.
-        markerArrow.SetLocalRotation(Euler({0, 0, spot.y > highest ? 180 : 0}));
+        // The tip stays on the target either way.
+        markerArrow.SetLocalRotation(Euler({0, 0, spot.y > Top() - kMarkerClearOfTop ? 180 : 0}));
         // At their full range the scales would give one arrow that is lost and one that hides its target.
         markerArrow.SetLocalScale(std::sqrt(marker.LocalScale().x));
     }
 
+    /// The top of the window, on the screen UI.
+    static float Top() { return (kReferenceResolution.y + WindowSizeInUI().y) / 2; }
+
+    void WhenDisabled() override { Highlight(nullptr); }
+
+    void Highlight(PadHighlight* pad) {
+        if (pad == lit.Get()) return;
+        if (lit) lit->SetLit(false);
+        lit = pad;
+        if (pad != nullptr) pad->SetLit(true);
+    }
+
     SceneObject& markerArrow;
+    Ref<PadHighlight> lit;
 };
 
-/// An arrow that points down, with its middle `height` above the rectangle that is returned.
-SceneObject& AddArrow(SceneObject& parent, std::string name, float height) {
+/// An arrow that points down and bobs, its picture's middle `height` above the rectangle that is returned.
+SceneObject& AddBobbingArrow(SceneObject& parent, std::string name, float height) {
     SceneObject& arrow = AddRect(parent, std::move(name), {});
     AddImage(arrow, "hud/arrow", {{0, height}, Vec2(kArrowSize)}).Object().Add<Bobbing>();
+    return arrow;
+}
+
+/// An arrow that points down with its tip on the rectangle that is returned, and pulses about it.
+SceneObject& AddPulsingArrow(SceneObject& parent, std::string name) {
+    SceneObject& arrow = AddRect(parent, std::move(name), {});
+    SceneObject& pulse = AddRect(arrow, "Pulse", {});
+    pulse.Add<Pulsing>();
+    AddImage(pulse, "hud/arrow", {{0, kArrowSize / 2 - kTipInset}, Vec2(kArrowSize)});
     return arrow;
 }
 
@@ -73,11 +130,11 @@ void AddPointer(SceneObject& canvas) {
     SceneObject& root = AddRect(canvas, "Pointer");
     auto& pointer = root.Add<UnlockIndicator>();
     pointer.visibleIndicator = AddRect(root, "Marker", {}).GetComponent<UIRect>();
-    root.Add<PointerLayout>(AddArrow(root, "Marker Arrow", 150));
+    root.Add<PointerLayout>(AddPulsingArrow(root, "Marker Arrow"));
 
     SceneObject& edge = AddRect(root, "Edge Marker", {});
     pointer.unvisibleIndicator = edge.GetComponent<UIRect>();
-    pointer.unvisibleRotatableIndicator = AddArrow(edge, "Edge Arrow", -18).GetComponent<UIRect>();
+    pointer.unvisibleRotatableIndicator = AddBobbingArrow(edge, "Edge Arrow", -18).GetComponent<UIRect>();
 }
 
 }  // namespace content::hud

@@ -73,6 +73,22 @@ TEST(WholeGameTest, RandomTouchesBreakNothing) {
     EXPECT_EQ(Play("--player monkey --matches 3 --fps 30").size(), 3u);
 }
 
+TEST(WholeGameTest, NewcomerGoesThroughTheTutorialByTheScreenAlone) {
+    constexpr double kLongestTutorial = 60;
+    for (const char* run : {"--level 1 --seed 1", "--level 1 --seed 2 --screen 1080x2400", "--level 4 --seed 3"}) {
+        SCOPED_TRACE(run);
+        const Match match = Play(std::string("--player newcomer --max-seconds 62 ") + run).at(0);
+        ASSERT_FALSE(match.at("tutorial_done_at").is_null()) << match;
+        const double doneAt = match.at("tutorial_done_at");
+        EXPECT_LE(doneAt, kLongestTutorial);
+        EXPECT_EQ(match.at("unmarked_buys_in_tutorial"), 0);
+        // On the first level nothing hurts someone who does as the tutorial says.
+        if (match.at("level") == 1) {
+            EXPECT_TRUE(match.at("first_hurt_at").is_null() || match.at("first_hurt_at") > doneAt) << match;
+        }
+    }
+}
+
 TEST(WholeGameTest, SeedDecidesTheMatch) {
     const auto hashOf = [](const std::string& seed) {
         return Play("--player builder --level 4 --max-seconds 60 --seed " + seed).at(0).at("state_hash");

@@ -9,6 +9,7 @@
 #include "framework/core/level_service.h"
 #include "game/ai/boss_fsm.h"
 #include "game/ai/enemy_spawner.h"
+#include "game/arena/build_spots.h"
 #include "game/arena/character_currency.h"
 #include "game/arena/helper_platform.h"
 #include "game/arena/map_controller.h"
@@ -18,6 +19,9 @@
 #include "game/arena/room_throwables_handler.h"
 #include "game/arena/scene_level_handler.h"
 #include "game/arena/upgrade_spots.h"
+#include "game/hud/tutorial_manager.h"
+#include "game/hud/tutorial_steps.h"
+#include "game/hud/unlock_indicator.h"
 #include "tools/playtest/offers.h"
 
 using namespace platform;
@@ -52,6 +56,22 @@ MatchRecord::MatchRecord(MapController& map)
     if (const LevelBase* record = Velmora::GetService<LevelService>()->CurrentLevel) levelId = record->ID;
     for (const RoomBase* room : map.Rooms) {
         room->RoomThrowablesHandler->OnBarricadeAdd.Add(this, [this, room] { ++DeedsIn(*room).blocksThrown; });
+        ListenToBuildsOn(*room);
+    }
+    wasTutorialDone = TutorialManager::HasCompletedTutorial();
+    lastPlayerHealth = map.FindPlayer()->Health->CurrentHealth();
+}
+
+void MatchRecord::ListenToBuildsOn(const RoomBase& room) {
+    for (BuildableObjectBase* spot : room.RoomBuildableHandler->BuildableObjectBases) {
+        spot->OnBuilt.Add(this, [this, &room, spot] {
+            if (&DeedsIn(room) != &playersDeeds) return;
+            // The build step marks its spot with the pointer.
+            const TutorialManager* tutorial = TutorialManager::Instance();
+            const bool isBuildStep =
+                tutorial != nullptr && dynamic_cast<const BuildTutorial*>(tutorial->CurrentTutorial) != nullptr;
+            NoteBuy(isBuildStep && CurrentLevel()->UnlockIndicatorUI->GetTarget() == spot->Canvas);
+        });
     }
 }
 
@@ -64,6 +84,7 @@ void MatchRecord::Observe() {
     isWon = Velmora::GetService<GameService>()->GetCurrentGameState() == GameState::Won;
     seconds = map->LevelTime;
     ListenToNewBuildings();
+    NoteTutorial();
     NoteDeaths();
     NoteBoss();
     NoteMoney();
@@ -77,13 +98,30 @@ void MatchRecord::ListenToNewBuildings() {
             knownBuildings.emplace_back(*building);
             ++DeedsIn(*room).builds;
             if (auto* spot = building->GetComponentInChildren<UpgradableObjectBase>()) {
-                spot->OnUpgrade.Add(this, [this, room] { ++DeedsIn(*room).upgrades; });
+                spot->OnUpgrade.Add(this, [this, room] {
+                    if (&DeedsIn(*room) == &playersDeeds) NoteBuy(false);
+                    ++DeedsIn(*room).upgrades;
+                });
             }
             if (auto* tank = building->GetComponentInChildren<HelperPlatformBuyController>()) {
-                tank->OnHelperBought.Add(this, [this, room] { ++DeedsIn(*room).helpersBought; });
+                tank->OnHelperBought.Add(this, [this, room] {
+                    if (&DeedsIn(*room) == &playersDeeds) NoteBuy(false);
+                    ++DeedsIn(*room).helpersBought;
+                });
             }
         }
     }
+}
+
+void MatchRecord::NoteTutorial() {
+    if (!wasTutorialDone && !tutorialDoneAt && TutorialManager::HasCompletedTutorial()) tutorialDoneAt = seconds;
+    const float health = map->FindPlayer()->Health->CurrentHealth();
+    if (!firstPlayerHurt && health < lastPlayerHealth) firstPlayerHurt = seconds;
+    lastPlayerHealth = health;
+}
+
+void MatchRecord::NoteBuy(bool isMarked) {
+    if (!isMarked && !wasTutorialDone && !TutorialManager::HasCompletedTutorial()) ++unmarkedBuysInTutorial;
 }
 
 void MatchRecord::NoteDeaths() {
@@ -153,6 +191,9 @@ nlohmann::ordered_json MatchRecord::Report(const std::string& unfinishedEnding) 
         {"match_seconds", Rounded(seconds)},
         {"first_player_death", SecondsOrNull(firstPlayerDeath)},
         {"first_opponent_fall", SecondsOrNull(firstOpponentFall)},
+        {"tutorial_done_at", SecondsOrNull(tutorialDoneAt)},
+        {"first_hurt_at", SecondsOrNull(firstPlayerHurt)},
+        {"unmarked_buys_in_tutorial", unmarkedBuysInTutorial},
         {"longest_wait_to_afford", Rounded(longestWaitToAfford)},
         {"opponent_upgrades", opponentsDeeds.upgrades},
         {"opponent_helpers", opponentsDeeds.helpersBought},

@@ -34,6 +34,10 @@ private:
     };
 
     void ListenToNewBuildings();
+    void ListenToBuildsOn(const RoomBase& room);
+    void NoteTutorial();
+    /// Counts a purchase of the player's that is made while the tutorial runs, unless the tutorial asked for it.
+    void NoteBuy(bool isMarked);
     void NoteDeaths();
     void NoteBoss();
     void NoteMoney();
@@ -59,6 +63,11 @@ private:
     bool wasPlayerAlive = true;
     std::optional<float> firstPlayerDeath;
     std::optional<float> firstOpponentFall;
+    bool wasTutorialDone = false;
+    std::optional<float> tutorialDoneAt;
+    int unmarkedBuysInTutorial = 0;
+    float lastPlayerHealth = 0;
+    std::optional<float> firstPlayerHurt;
     float nextMoneyLook = 0;
     float lastAffordable = 0;
     float longestWaitToAfford = 0;

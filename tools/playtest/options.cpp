@@ -1,6 +1,9 @@
 #include "tools/playtest/options.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "platform/random.h"
 
@@ -16,6 +19,20 @@ const CLI::Validator kAbove0(
     },
     "POSITIVE");
 
+/// Each side from 1 to this, in pixels.
+constexpr int kLargestScreen = 8192;
+
+std::optional<glm::ivec2> ParseScreen(const std::string& text) {
+    glm::ivec2 size{0};
+    char by = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &size.x, &by, &size.y, &rest) != 3 || by != 'x') return std::nullopt;
+    if (glm::any(glm::lessThan(size, glm::ivec2(1))) || glm::any(glm::greaterThan(size, glm::ivec2(kLargestScreen)))) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, char** argv) {
@@ -27,7 +44,7 @@ Options ParseOptions(int argc, char** argv) {
     CLI::App app("Plays Velmora Arena headless, by touch alone, and prints a line of JSON for each match.", "playtest");
     app.add_option("--player", options.player, "Who plays")
         ->required()
-        ->check(CLI::IsMember({"builder", "idle", "monkey"}));
+        ->check(CLI::IsMember({"builder", "idle", "monkey", "newcomer"}));
     app.add_option("--seed", options.seed, "The random seed")
         ->capture_default_str()
         ->check([](const std::string& text) {
@@ -48,11 +65,17 @@ Options ParseOptions(int argc, char** argv) {
     app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures")
         ->check(kAbove0)
         ->capture_default_str();
+    std::string screen;
+    app.add_option("--screen", screen, "The size, WxH in pixels, that the display is laid out for")
+        ->check(CLI::Validator(
+            [](const std::string& text) { return ParseScreen(text) ? std::string() : "expected WxH, such as 540x960"; },
+            "WxH"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));
     }
+    if (!screen.empty()) options.screen = ParseScreen(screen);
     return options;
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 namespace playtest {
 
 /// What the command line asks for.
@@ -19,6 +21,7 @@ struct Options {
     std::filesystem::path assetsDir;
     std::filesystem::path shotsDir;
     double shotEvery = 10;
+    std::optional<glm::ivec2> screen;  ///< In pixels. Without one, the window's.
 };
 
 /// Ends the program when the command line is wrong, or asks for help.

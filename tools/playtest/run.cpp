@@ -46,6 +46,7 @@ void StopOnSignals() {
 
 std::unique_ptr<Script> MakeScript(const Options& options, Thumb& thumb) {
     if (options.player == "builder") return MakeBuilder(thumb);
+    if (options.player == "newcomer") return MakeNewcomer(thumb);
     return options.player == "idle" ? MakeIdler(thumb) : MakeMonkey(thumb, options.seed);
 }
 
@@ -74,6 +75,12 @@ Run::Run(const Options& options)
     if (options.level) {
         LevelService().SetCurrentLevelNumber(*options.level - 1);
         if (*options.level > 1) TutorialManager::SetHasCompletedTutorial(true);
+    }
+    // Whatever the level, someone new has not been through the tutorial.
+    if (options.player == "newcomer") TutorialManager::SetHasCompletedTutorial(false);
+    if (options.screen) {
+        Device().screenWidth = options.screen->x;
+        Device().screenHeight = options.screen->y;
     }
     if (!options.shotsDir.empty()) {
         std::filesystem::create_directories(options.shotsDir);

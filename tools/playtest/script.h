@@ -20,6 +20,8 @@ public:
 std::unique_ptr<Script> MakeBuilder(Thumb& thumb);
 /// Touches nothing but the won menu.
 std::unique_ptr<Script> MakeIdler(Thumb& thumb);
+/// Plays the first match by what the screen shows, as someone who has never played does.
+std::unique_ptr<Script> MakeNewcomer(Thumb& thumb);
 /// Drags, releases and presses at random.
 std::unique_ptr<Script> MakeMonkey(Thumb& thumb, std::uint64_t seed);
 

@@ -46,13 +46,17 @@ void Thumb::Steer(Vec3 direction) {
     const Joystick* joystick = CurrentPlayer()->GetCharacterMovement()->joystick;
     const Vec2 grip = kGrip * ScreenSize();
     if (joystick == nullptr) return;
-    // A finger that is down on a joystick at rest has lost its hold.
-    if (!isDown || joystick->Direction() == Vec2(0)) {
+    // A finger that is down on a joystick at rest, away from where it took hold, has lost its hold.
+    if (!isDown || (joystick->Direction() == Vec2(0) && finger.position != grip)) {
         if (Input().PressTargetAt(grip) != nullptr) return;
         Press(grip);
     }
     const Vec2 tilt = Vec2(direction.x, direction.z) * kFullTilt / std::max(1.0f, glm::length(Flat(direction)));
     Drag(grip + tilt * joystick->range * PixelsPerUIUnit());
+}
+
+void Thumb::Hold() {
+    Drag(kGrip * ScreenSize());
 }
 
 bool Thumb::Tap(const VelmoraGames::BaseButton* button) {

@@ -18,6 +18,8 @@ public:
     void Press(platform::Vec2 pixels);
     void Drag(platform::Vec2 pixels);
     void Lift();
+    /// Keeps a finger that is down on the joystick, at rest where it took hold, so that the player stands.
+    void Hold();
 
     /// Holds the joystick toward a direction on the ground, whose length, up to 1, is the tilt. Does nothing while
     /// something covers the joystick.

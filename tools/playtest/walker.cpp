@@ -36,7 +36,8 @@ void Walker::WalkTo(Vec3 place, const SceneObject* errand) {
     };
     if (isAt(place)) return Stand();
     if (goal != place || Now() > plannedAt + kReplanTime) {
-        corners = wayfinder.FindWay(player.Position(), place, TriggersToAvoid(errand));
+        corners = wayfinder.FindWay(player.Position(), place,
+                                    keepsClearOfTriggers ? TriggersToAvoid(errand) : std::vector<Volume>());
         goal = place;
         plannedAt = Now();
     }
@@ -48,7 +49,7 @@ void Walker::WalkTo(Vec3 place, const SceneObject* errand) {
 void Walker::Stand() {
     // Lifting the finger would let go of a block.
     if (!player.PlayerWeaponController->HasCurrentTarget() && !player.CharacterThrowController->HasCurrentThrowable()) {
-        return thumb.Lift();
+        return liftsToStand ? thumb.Lift() : thumb.Hold();
     }
     shuffleSide = -shuffleSide;
     thumb.Steer(kRight * kShuffleTilt * shuffleSide);

@@ -20,6 +20,11 @@ public:
     /// Stays on the spot. While there is something to shoot it shuffles, since only a walking player turns to aim.
     void Stand();
 
+    /// Whether standing with nothing to carry or shoot lifts the finger, or keeps it down on the joystick at rest.
+    bool liftsToStand = true;
+    /// Whether the way keeps clear, where it can, of the pads, blocks and rooms that are not the errand.
+    bool keepsClearOfTriggers = true;
+
 private:
     std::vector<platform::Volume> TriggersToAvoid(const platform::SceneObject* errand) const;
 

@@ -48,7 +48,7 @@ TEST_F(PointerTest, ATargetInViewCarriesTheMarkerTurnedOnlyLowOnTheScreen) {
     }
 }
 
-TEST_F(PointerTest, ATargetOutOfViewPutsTheArrowOnItsSideEvenBehindTheCamera) {
+TEST_F(PointerTest, ATargetOutOfViewPutsTheArrowOnItsSideAtItsDepthEvenBehindTheCamera) {
     for (const float depth : {10.0f, -10.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
             SCOPED_TRACE(testing::Message() << "depth " << depth << ", side " << side);
@@ -56,6 +56,7 @@ TEST_F(PointerTest, ATargetOutOfViewPutsTheArrowOnItsSideEvenBehindTheCamera) {
             const float border = Pointer().border;
             EXPECT_NEAR(UIToScreen(Vec2(Edge().Position())).x, side < 0 ? border : Device().screenWidth - border, 0.1);
             EXPECT_NEAR(ArrowHeading().x, side, 0.01);
+            EXPECT_NEAR(Edge().Position().z, depth, 0.01);  // The screen point's depth, which is kept.
             EXPECT_TRUE(Edge().IsActive());
             EXPECT_FALSE(IsMarkerDrawn());
         }

@@ -1,14 +1,26 @@
+#include <map>
+
+#include <fmt/format.h>
+
+#include "content/game/pads.h"
 #include "framework/core/scene_service.h"
 #include "game/arena/build_spots.h"
 #include "game/arena/room_handlers.h"
 #include "game/arena/room_throwables_handler.h"
+#include "game/arena/stand_to_fill_area.h"
 #include "game/arena/throw_controllers.h"
 #include "game/characters/health.h"
 #include "game/hud/tutorial_manager.h"
 #include "game/hud/unlock_indicator.h"
+#include "platform/device/device.h"
 #include "platform/device/key_value_store.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/input.h"
 #include "tests/game/hud/hud_test.h"
+#include "tools/playtest/newcomer.h"
+#include "tools/playtest/sight.h"
+#include "tools/playtest/thumb.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -47,21 +59,23 @@ protected:
     }
 };
 
-/// Someone who only drags the joystick toward what the pointer shows, and lets go when the caption says so.
-class NewcomerTest : public TutorialTest, public testing::WithParamInterface<int> {
+/// Someone who goes by the screen alone, as the scripted newcomer of playtest does.
+class ByTheScreenTest : public TutorialTest {
 protected:
-    NewcomerTest() : TutorialTest(GetParam()) {}
+    using TutorialTest::TutorialTest;
 
     void FollowThePointer() {
-        const Finger rest{.position = {270, 200}};
-        if (Hands().HasCurrentThrowable() && !Manager().IsThrowTutorial()) Input().ReleaseFinger(rest);
-        Input().PressFinger(rest);
-
-        const Vec3 goal = Pointer().GetTarget()->Position();
-        const Vec3 way = Pointer().IsRunning() ? Flat(goal - ThePlayer().Position()) : Vec3(0);
-        const Vec2 tilt = Vec2(way.x, way.z) / std::max(glm::length(way), 1.0f);
-        Input().MoveFinger({.position = rest.position + tilt * 60.0f});
+        if (!newcomer || newcomer->IsOver()) newcomer.emplace(ThePlayer(), thumb);
+        newcomer->Act();
     }
+
+    playtest::Thumb thumb;
+    std::optional<playtest::Newcomer> newcomer;
+};
+
+class NewcomerTest : public ByTheScreenTest, public testing::WithParamInterface<int> {
+protected:
+    NewcomerTest() : ByTheScreenTest(GetParam()) {}
 };
 
 TEST_P(NewcomerTest, IsLedToARoomTwoThrowsAndABuildingAndNeverAgain) {
@@ -88,6 +102,110 @@ TEST_P(NewcomerTest, IsLedToARoomTwoThrowsAndABuildingAndNeverAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NewcomerTest, testing::Values(1, 2, 3));
+
+/// A level, from 0, on a screen of a size in pixels.
+using LevelOnScreen = std::tuple<int, glm::ivec2>;
+
+/// Where the drawn arrow's tip lies, while a newcomer plays the tutorial by it.
+class DrawnArrowTest : public ByTheScreenTest, public testing::WithParamInterface<LevelOnScreen> {
+protected:
+    DrawnArrowTest() : ByTheScreenTest(1) {
+        Device().screenWidth = std::get<1>(GetParam()).x;
+        Device().screenHeight = std::get<1>(GetParam()).y;
+    }
+
+    /// What is wrong with where the arrow on the target shows now; empty when nothing is, or no such arrow shows.
+    std::string FaultOfTheArrow() {
+        sight.Look();
+        const std::optional<Vec2> tip = sight.ArrowTip();
+        if (!tip || !Pointer().visibleIndicator->Object().IsActive()) return {};
+        if (sight.IsArrowOverText()) return "covers text";
+        const Vec3 floor = playtest::FloorAt(*tip, ThePlayer().Position().y).value();
+        if (Pointer().GetTarget() == nullptr) return "has no target";
+        const SceneObject& target = *Pointer().GetTarget();
+        const StandToFillArea* pad = PadAt(floor);
+        if (const auto* room = target.GetComponent<RoomBase>()) {
+            return IsSeenThrough(floor, room->GetComponent<Collider>()->WorldVolume()) && pad == nullptr
+                       ? ""
+                       : "misses the room";
+        }
+        if (const auto* block = target.GetComponentInParent<ThrowableObject>()) {
+            return IsSeenThrough(floor, DrawnBody(*block)) ? "" : "misses the block";
+        }
+        if (const auto* room = target.Parent()->GetComponent<RoomBase>();
+            room != nullptr && room->DoorPosition == &target) {
+            return glm::distance(Flat(floor), Flat(target.Position())) < kDoorReach && pad == nullptr
+                       ? ""
+                       : "misses the door";
+        }
+        return pad != nullptr && &pad->Object() == target.Parent() ? "" : "misses the pad";
+    }
+
+private:
+    /// Metres from the middle of the door to the side of its opening.
+    static constexpr float kDoorReach = 1.2f;
+    /// The tallest that a thing to point at is, in metres, and the step along a line of sight.
+    static constexpr float kTallest = 3;
+    static constexpr float kSightStep = 0.05f;
+
+    /// The pad drawn on the floor there, if any.
+    static const StandToFillArea* PadAt(Vec3 floor) {
+        for (const StandToFillArea* pad : Level().Object().GetComponentsInChildren<StandToFillArea>()) {
+            const Vec3 local = glm::inverse(pad->Object().Rotation()) * (floor - pad->Object().Position());
+            if (std::abs(local.x) <= content::kPadSize / 2 && std::abs(local.z) <= content::kPadSize / 2) return pad;
+        }
+        return nullptr;
+    }
+
+    /// A waiting block is drawn smaller than it is, standing on the bottom of its solid.
+    static Volume DrawnBody(const ThrowableObject& block) {
+        const SceneObject& solid = *block.Object().FindDescendant("Solid");
+        Volume body = solid.GetComponent<Collider>()->WorldVolume();
+        const float bottom = body.center.y - body.halfSize.y;
+        body.halfSize *= block.Object().FindDescendant("Look")->LocalScale().x;
+        body.center.y = bottom + body.halfSize.y;
+        return body;
+    }
+
+    /// Whether the line of sight to that point of the floor passes through the volume.
+    static bool IsSeenThrough(Vec3 floor, const Volume& volume) {
+        const Vec3 toEye = glm::normalize(Camera::Main()->Object().Position() - floor);
+        for (float along = 0; along * toEye.y <= kTallest; along += kSightStep) {
+            const Vec3 point = floor + toEye * along;
+            if (volume.Touches(Volume::Swept(point, point, 0))) return true;
+        }
+        return false;
+    }
+
+    playtest::Sight sight;
+};
+
+TEST_P(DrawnArrowTest, ItsTipLiesOnWhatEachStepWaitsForAndCoversNoText) {
+    StartMatch({.level = std::get<0>(GetParam()), .withTutorial = true});
+    std::map<std::string, int> faults;  // Frames, by fault and step.
+    int framesSeen = 0;
+    const auto playOn = [&] {
+        FollowThePointer();
+        if (const std::string fault = FaultOfTheArrow(); !fault.empty()) {
+            ++faults[fault + " at step " + std::to_string(Manager().tutorialIndex)];
+        }
+        framesSeen += Pointer().visibleIndicator->Object().IsActive();
+        return TutorialManager::HasCompletedTutorial();
+    };
+    ASSERT_TRUE(RunUntil(playOn, 60)) << "stuck at step " << Manager().tutorialIndex;
+    EXPECT_THAT(faults, testing::IsEmpty()) << "of " << framesSeen << " frames";
+}
+
+std::string NameOf(const testing::TestParamInfo<LevelOnScreen>& info) {
+    const glm::ivec2 screen = std::get<1>(info.param);
+    return fmt::format("Level{}At{}x{}", std::get<0>(info.param) + 1, screen.x, screen.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnArrowTest,
+                         testing::Combine(testing::Range(0, 6),
+                                          testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
+                                                          glm::ivec2(1080, 2400))),
+                         NameOf);
 
 TEST_F(TutorialTest, LeftUnfinishedItStartsAfreshThreeSecondsIntoTheNextLevel) {
     ReachFirstBlock();
