@@ -51,7 +51,8 @@ struct LevelPlan final : Record {
     std::vector<const BossRecord*> bosses;
     const EnemySpawnSO* waves = nullptr;
     float countdown = 0;
-    float bossDelay = 0;  ///< Seconds from the first wave.
+    float firstWaveDelay = 0;  ///< Seconds from the countdown's end, so that a newcomer can finish the tutorial.
+    float bossDelay = 0;       ///< Seconds from the first wave.
 
     GameEvent countdownComplete;
     GameEvent bossArrived;
@@ -117,7 +118,7 @@ EnemySpawner& AddSpawner(SceneObject& root, const LevelPlan& plan) {
     return spawner;
 }
 
-/// At the countdown's end everyone gets a room and the waves begin; the boss follows later.
+/// At the countdown's end everyone gets a room, and the waves begin after the level's delay; the boss follows later.
 void BindMatchStart(MapController& map, EnemySpawner& spawner, LevelPlan& plan) {
     const auto isFinished = [] { return Velmora::GetService<GameService>()->IsGameFinished; };
     const auto sendBoss = [&spawner, &plan, isFinished] {
@@ -125,13 +126,20 @@ void BindMatchStart(MapController& map, EnemySpawner& spawner, LevelPlan& plan) 
         spawner.SpawnRandomBoss();
         plan.bossArrived.Raise();
     };
+    const auto startWaves = [&spawner, &plan, isFinished, sendBoss] {
+        spawner.CanSpawn = !isFinished();
+        DelayMethod::DelayConstTime(spawner, sendBoss, plan.bossDelay);
+    };
 
     auto& listener = map.Object().Add<GameEventListener>();
     listener.gameEvent = &plan.countdownComplete;
     listener.response.Add(&map, &MapController::HandleCountdownComplete);
-    listener.response.Add(&spawner, [&spawner, &plan, isFinished, sendBoss] {
-        spawner.CanSpawn = !isFinished();
-        DelayMethod::DelayConstTime(spawner, sendBoss, plan.bossDelay);
+    listener.response.Add(&spawner, [&spawner, &plan, startWaves] {
+        if (plan.firstWaveDelay > 0) {
+            DelayMethod::DelayConstTime(spawner, startWaves, plan.firstWaveDelay);
+        } else {
+            startWaves();
+        }
     });
 }
 
@@ -175,6 +183,8 @@ void ReadRecord(const Json& json, LevelPlan& plan) {
     for (const Json& boss : json["bosses"].AtLeast(1)) plan.bosses.push_back(&LoadRecord<BossRecord>(boss));
     plan.waves = &LoadRecord<EnemySpawnSO>(json["waves"]);
     ReadPositive(json, "countdown", plan.countdown);
+    json.Read("firstWaveDelay", plan.firstWaveDelay);
+    json.Require(plan.firstWaveDelay >= 0, "firstWaveDelay", "must not be negative");
     ReadPositive(json, "bossDelay", plan.bossDelay);
 
     const std::string path = "Scenes/Levels/" + plan.name + ".scene";

@@ -58,6 +58,7 @@ const Flaw kFlaws[] = {
     {"NoOpponent", kLevel, "/opponents", "[]", "opponents: must list"},
     {"NoBoss", kLevel, "/bosses", "[]", "bosses: must list"},
     {"NoCountdown", kLevel, "/countdown", nullptr, "countdown: must be above 0"},
+    {"WavesBeforeTheCountdownEnds", kLevel, "/firstWaveDelay", "-1", "firstWaveDelay: must not be negative"},
     {"UnknownArena", kLevel, "/arena", R"("arenas/moon")", "arena: there is no"},
     {"UnknownOpponent", kLevel, "/opponents/1/record", R"("characters/ghost")", "opponents[1].record: there is no"},
 

@@ -187,6 +187,11 @@ TEST_F(MatchFlowTest, CountdownBeginsAfterThreeSecondsAndPlacesAnIdlePlayerAtZer
         EXPECT_TRUE(character->HasEnteredRoom());
         EXPECT_EQ(character->CharactersRoom->RoomsCharacter, character);
     }
+    // The first level holds its waves back for 25 seconds, so that a newcomer can finish the tutorial first.
+    EXPECT_FALSE(Spawner().CanSpawn);
+    RunToLevelTime(29.9);
+    EXPECT_FALSE(Spawner().CanSpawn);
+    RunToLevelTime(30.2);
     EXPECT_TRUE(Spawner().CanSpawn);
 }
 
