@@ -136,6 +136,7 @@ TEST_F(BuildSpotTest, NewBuildingsPadSellsNothingToWhoeverStaysOnItUntilItStepsO
     ASSERT_TRUE(RunUntil([] { return !Buildings().empty(); }));
     const auto& upgrade = *Buildings().back()->GetComponentInChildren<UpgradableObjectBase>();
     Run(6);
+    ASSERT_LT(glm::length(Flat(upgrade.Position() - ThePlayer().Position())), 1);
     EXPECT_EQ(upgrade.Level, 1);
     EXPECT_THAT(upgrade.canvas->LocalScale(), IsAt(Vec3(1)));
 
