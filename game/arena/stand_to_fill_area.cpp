@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/arena/character_currency.h"
+#include "game/characters/damagable.h"
 #include "platform/physics/collider.h"
 
 using namespace platform;
@@ -72,9 +73,10 @@ void StandToFillArea::TakeEntry(Standing& one) {
 }
 
 void StandToFillArea::RetryWaiting() {
-    // The dead lie on a spot for a while, and are then switched off without a word to it.
-    std::erase_if(standing,
-                  [](const Standing& each) { return !each.character || !each.character->Object().IsActive(); });
+    // The dead buy nothing, and are switched off later without a word to the spot.
+    std::erase_if(standing, [](const Standing& each) {
+        return !each.character || !each.character->Object().IsActive() || !each.character->Health->IsAlive();
+    });
     if (isFilling || !IsOpen() || !IsAwake()) return;
     const auto ready = std::ranges::find_if(standing, [this](const Standing& each) {
         return each.stepped == Standing::Stepped::Waiting && CanStart(*each.character);
