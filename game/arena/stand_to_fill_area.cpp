@@ -26,7 +26,7 @@ void StandToFillArea::WhenCreated() {
 
 void StandToFillArea::WhenEnabled() {
     standing.clear();
-    wakeTime = Now() + sleepAtStart;
+    wakeTime = newUntil = Now() + sleepAtStart;
 }
 
 void StandToFillArea::AtFirstFrame() {
@@ -46,7 +46,7 @@ void StandToFillArea::WhenTriggerEntered(Collider& other) {
     if (IsAwake()) {
         TakeEntry(*one);
     } else {
-        one->stepped = Standing::Stepped::Stale;
+        one->stepped = Now() < newUntil ? Standing::Stepped::Stale : Standing::Stepped::Waiting;
     }
 }
 

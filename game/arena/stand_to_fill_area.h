@@ -11,8 +11,10 @@
 /// and the price is taken when it is full, without a second look at the purse.
 ///
 /// Nobody is sold anything unasked. One who stands on the spot and could not start the fill when stepping on starts it
-/// as soon as it can, as if it had just stepped on. One who was on the spot while it slept (it had just appeared, or
-/// had just sold something) is sold nothing until it steps off and on.
+/// as soon as it can, as if it had just stepped on; so does one who stepped on while the spot slept, once it wakes. One
+/// who was there when the spot appeared, or when it sold something, is sold nothing until it steps off and on. A new
+/// spot may grow under someone, which reads as stepping on, so whoever comes on while it is new counts as having been
+/// there.
 class StandToFillArea : public platform::Component, public IInteractable {
 public:
     /// Seconds from when it is switched on in which it sells nothing, so that a new building's spot does not sell to
@@ -34,7 +36,7 @@ protected:
     bool CanPay(const CharacterBase& character) const;
     void Pay();
     void ShowPrice(platform::Text& label) const { label.text = std::to_string(Price()); }
-    /// Whether it sells now; it sleeps for a while after it is switched on and after each `Sleep`.
+    /// Whether it sells now; it sleeps for a while after it is switched on, and after each `Sleep`.
     virtual bool IsAwake() const;
     /// Sells nothing for `seconds`, and nothing to those on it now until they step off and on.
     void Sleep(float seconds);
@@ -69,6 +71,7 @@ private:
 
     std::vector<Standing> standing;
     double wakeTime = 0;
+    double newUntil = 0;
 };
 
 /// Swells a spot's label from `scale` and back, to answer a purchase.

@@ -173,19 +173,16 @@ TEST_F(UpgradeSpotTest, EachSteppingOnBuysOneLevel) {
     EXPECT_EQ(Money(), 49);
     EXPECT_EQ(Label(), "20");
     EXPECT_THAT(logLines, Contains("Event analytics: upgrade building_name=gun level=L02"));
-    Run(3);
-    EXPECT_EQ(upgrade->Level, 2);
 
+    // Stepping off and on while the spot rests after the sale counts once it wakes.
     StepAside();
     StepOn(*upgrade);
-    Run(1.1);
+    Run(2.2);
     EXPECT_EQ(upgrade->Level, 3);
     EXPECT_EQ(Money(), 29);
 
-    // Coming back while the spot rests after a sale is not enough: it takes stepping on once it is awake.
+    // Staying on buys nothing more, even with the money for it.
     SetMoney(59);
-    StepAside();
-    StepOn(*upgrade);
     Run(3);
     EXPECT_EQ(upgrade->Level, 3);
     SetMoney(29);
