@@ -34,7 +34,7 @@ struct Body {
     float stoppingDistance;
 };
 
-constexpr Body kContestantBody{layers::kContestant, 0.5f, 2.4f, 0.2f};
+constexpr Body kContestantBody{layers::kContestant, kContestantRadius, 2.4f, 0.2f};
 constexpr Body kHelperBody{layers::kHelper, 0.75f, 1.6f, 0.5f};
 /// It is tall enough for the highest muzzle, and stops near enough to a block's face to reach the block's centre.
 constexpr Body kEnemyBody{kEnemyLayer, 0.6f, 2.6f, 1.5f};

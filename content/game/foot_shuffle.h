@@ -4,8 +4,8 @@
 
 namespace content {
 
-/// Has a waiting opponent step off and on again, as a player would. Pads and blocks react only to an entry, which it
-/// may have made too early or too poor. What it waits for, and for how long, is still up to its behaviours.
+/// Has a waiting opponent step off and on again, as a player would. A block reacts only to an entry, and a pad sells
+/// nothing to one who stood on it when it woke. What it waits for, and for how long, is still up to its behaviours.
 class FootShuffle final : public platform::Component {
 public:
     explicit FootShuffle(Opponent& opponent) : opponent(opponent) {}

@@ -2,7 +2,6 @@
 
 #include "content/game/parts.h"
 #include "content/ui/widgets.h"
-#include "framework/core/delay_method.h"
 
 using namespace platform;
 
@@ -10,8 +9,12 @@ namespace content {
 
 namespace {
 
-/// Smaller than the pad, as a character's own width counts too.
-const Vec3 kTriggerSize{1.4f, 2, 1.4f};
+/// Smaller than the pad by a body's reach, so that it touches a player or opponent whose middle is on the pad: the
+/// pad's corners are rounded as much as a body is.
+constexpr float kTriggerWidth = kPadSize - 2 * kContestantRadius;
+constexpr float kTriggerHeight = 2;
+/// A new building's pad sells nothing to its builder until its price has been seen.
+constexpr float kNewPadSleep = 1.6f;
 
 constexpr int kPadOrder = 1;
 constexpr int kLabelOrder = 2;
@@ -19,30 +22,13 @@ constexpr int kLabelOrder = 2;
 constexpr float kRingReach = 20;
 
 struct Pad {
-    Collider& trigger;
     SceneObject& label;
     Image& picture;
     Text& price;
 };
 
-/// Keeps a new building's pad from selling to its builder before the price has been seen.
-class LateTrigger final : public Component {
-public:
-    explicit LateTrigger(Collider& trigger) : trigger(trigger) { trigger.SetEnabled(false); }
-
-private:
-    static constexpr float kDelay = 1.6f;
-
-    void AtFirstFrame() override {
-        DelayMethod::DelayConstTime(
-            *this, [this] { trigger.SetEnabled(true); }, kDelay);
-    }
-
-    Collider& trigger;
-};
-
 Pad AddPad(SceneObject& spot, Color color) {
-    Collider& trigger = AddTrigger(spot, kUp, kTriggerSize, layers::kContestant);
+    AddTrigger(spot, kUp * (kTriggerHeight / 2), {kTriggerWidth, kTriggerHeight, kTriggerWidth}, layers::kContestant);
 
     // The whole pad comes and goes with its label, so that no blank one lies about. The label has the world's scale,
     // as the tutorial's marker is parented under it.
@@ -61,7 +47,7 @@ Pad AddPad(SceneObject& spot, Color color) {
     Image& picture = ui::AddImage(canvas, "buildings/helper", {.at = {0, 42}, .size = {160, 160}});
     ui::AddImage(canvas, "icons/coin", {.at = {-72, -72}, .size = {66, 66}});
     Text& price = ui::AddLabel(canvas, "", {.at = {36, -72}, .size = {150, 100}}, 88);
-    return {trigger, label, picture, price};
+    return {label, picture, price};
 }
 
 }  // namespace
@@ -80,7 +66,7 @@ void AddUpgradePad(UpgradableObjectBase& spot) {
     auto& area = spot.Object().Add<UpgradableArea>();
     area.upgradableImage = &pad.picture;
     area.upgradeCostText = &pad.price;
-    spot.Object().Add<LateTrigger>(pad.trigger);
+    area.sleepAtStart = kNewPadSleep;
 }
 
 void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices) {
@@ -89,7 +75,7 @@ void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices) 
     area.canvas = &pad.label;
     area.costText = &pad.price;
     area.helperBuySo = &prices;
-    tank.Object().Add<LateTrigger>(pad.trigger);
+    area.sleepAtStart = kNewPadSleep;
 }
 
 }  // namespace content

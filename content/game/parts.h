@@ -17,6 +17,9 @@ inline constexpr std::string_view kHelper = "Helper";
 inline constexpr std::string_view kBlock = "Block";
 }  // namespace layers
 
+/// How far the body of the player or an opponent reaches from its middle.
+inline constexpr float kContestantRadius = 0.5f;
+
 /// The template that `build` makes of `record`. It is built once here, so that what it lacks stops the start.
 template <class T, class Record>
 platform::Template<T> TemplateOf(std::string name, const Record& record,

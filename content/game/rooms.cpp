@@ -60,7 +60,7 @@ std::vector<Vec3> ReadPointsInside(const Json& list, std::size_t atLeast, const 
     return points;
 }
 
-/// Spots and blocks react only to an entry, so nothing that is walked to may lie on a spot.
+/// A spot serves whoever stands on it, so nothing else that is walked to may lie on one.
 void RequireClearOfSpots(const Json& json, Vec3 point, const RoomPlan& plan,
                          const char* problem = "is too near a build spot") {
     for (const RoomPlan::BuildSpot& spot : plan.buildSpots) {

@@ -19,9 +19,10 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kAmount = 100;
-const Vec2 kButtonSize{250, 96};
-const Vec2 kCellSize{262, 106};
-constexpr float kFirstRowY = 500;
+const Vec2 kButtonSize{250, kFingerSize};
+const Vec2 kCellSize{262, kFingerSize + 10};
+/// High enough for the last of five rows to stay clear of the screen's edge.
+constexpr float kFirstRowY = 660;
 
 /// Brings up the in-game menu, with its counter, whenever a started game shows no menu. In a match the level does that.
 class InGameMenuKeeper final : public Component {

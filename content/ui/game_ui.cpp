@@ -31,8 +31,9 @@ Service& AddServiceCanvas(SceneObject& scene, std::string name, Order order) {
 }
 
 void AddSettingsControl(SceneObject& parent, HomeMenu& home) {
-    auto& button =
-        AddButton(parent, "", {{90, kTopRowY}, {120, 120}, anchor::kTopLeft}, palette::kBlue, "icons/settings");
+    constexpr float kLeftMargin = 30;
+    const Box box{{kLeftMargin + kFingerSize / 2, kTopRowY}, Vec2(kFingerSize), anchor::kTopLeft};
+    auto& button = AddButton(parent, "", box, palette::kBlue, "icons/settings");
     BindPress(&button, &home, &HomeMenu::SettingsButtonClicked);
 }
 

@@ -20,21 +20,28 @@ SceneObject& AddCard(BasePopup& popup, std::string title, float height) {
     return card;
 }
 
+constexpr Vec2 kSwitchSize{260, kFingerSize};
+/// The knob stands out of its track a little.
+constexpr float kKnobSize = kFingerSize + 4;
+
 SceneObject& AddSwitchFace(SceneObject& toggle, bool isOn) {
+    constexpr float kInset = 7;
     const float side = isOn ? 1 : -1;
-    SceneObject& face = AddPill(toggle, Fill(Vec2(7)), isOn ? palette::kGreen : palette::kSlate, 45).Object();
+    constexpr float kRoundness = kSwitchSize.y / 2 - kInset;
+    SceneObject& face =
+        AddPill(toggle, Fill(Vec2(kInset)), isOn ? palette::kGreen : palette::kSlate, kRoundness).Object();
     face.name = isOn ? "On" : "Off";
-    AddLabel(face, isOn ? "ON" : "OFF", {{-side * 44, 0}, {110, 70}}, 42);
-    AddImage(face, "joystick/knob", {{side * 66, 0}, {108, 108}});
+    AddLabel(face, isOn ? "ON" : "OFF", {{-side * (kSwitchSize.x / 2 - kKnobSize / 2 - 20), 0}, {120, 80}}, 48);
+    AddImage(face, "joystick/knob", {{side * (kSwitchSize.x / 2 - kKnobSize / 2 + 2), 0}, Vec2(kKnobSize)});
     return face;
 }
 
 ToggleButton& AddSettingRow(SceneObject& card, const std::string& label, const std::string& icon, float y) {
-    SceneObject& row = AddPill(card, {{0, y}, {740, 150}}, Rgb(0xE6D8B8), 40).Object();
+    SceneObject& row = AddPill(card, {{0, y}, {740, 160}}, Rgb(0xE6D8B8), 40).Object();
     AddImage(row, icon, {{85, 0}, {104, 104}, anchor::kLeft});
     AddLabel(row, label, {{-55, 0}, {300, 90}}, 58, palette::kInk).align = TextAlign::Left;
 
-    Image& track = AddPill(row, {{-145, 0}, {236, 104}, anchor::kRight}, palette::kInk);
+    Image& track = AddPill(row, {{-150, 0}, kSwitchSize, anchor::kRight}, palette::kInk);
     track.takesInput = true;
     track.Object().name = label;
     auto& toggle = track.Object().Add<ToggleButton>();
@@ -45,12 +52,14 @@ ToggleButton& AddSettingRow(SceneObject& card, const std::string& label, const s
 
 SettingsPopup& BuildSettingsPopup(SceneObject& root) {
     auto& popup = AddFadingPanel<SettingsPopup>(root);
-    SceneObject& card = AddCard(popup, "SETTINGS", 720);
+    SceneObject& card = AddCard(popup, "SETTINGS", 740);
     popup.soundButton = AddSettingRow(card, "Sound", "icons/sound", 150);
-    popup.hapticButton = AddSettingRow(card, "Vibration", "icons/haptics", -25);
-    popup.termsOfUseButton = AddButton(card, "Terms of Use", {{-190, -225}, {360, 104}}, palette::kPurple);
-    popup.privacyPolicyButton = AddButton(card, "Privacy Policy", {{190, -225}, {360, 104}}, palette::kPurple);
-    popup.escapeButton = AddButton(card, "", {{-10, -10}, {116, 116}, anchor::kTopRight}, palette::kRed, "icons/close");
+    popup.hapticButton = AddSettingRow(card, "Vibration", "icons/haptics", -30);
+    const Vec2 linkSize{370, kFingerSize};
+    popup.termsOfUseButton = AddButton(card, "Terms of Use", {{-195, -230}, linkSize}, palette::kPurple);
+    popup.privacyPolicyButton = AddButton(card, "Privacy Policy", {{195, -230}, linkSize}, palette::kPurple);
+    popup.escapeButton =
+        AddButton(card, "", {{-10, -10}, Vec2(kFingerSize), anchor::kTopRight}, palette::kRed, "icons/close");
     return popup;
 }
 

@@ -89,6 +89,9 @@ platform::Image& AddPlate(platform::SceneObject& parent, const Box& box, platfor
 /// A dark trough of a fixed size. Returns the full bar inside it, whose fill amount is the caller's to set.
 platform::Image& AddBar(platform::SceneObject& parent, const Box& box, platform::Color color);
 
+/// The least height and width of what takes presses: 44 points on a phone, whose portrait width is some 360 points.
+inline constexpr float kFingerSize = 132;
+
 /// A plate of a fixed size that takes presses. The label, the icon or both may be left empty.
 VelmoraGames::DefaultButton& AddButton(platform::SceneObject& parent, const std::string& label, const Box& box,
                                        platform::Color color, const std::string& icon = {});

@@ -18,7 +18,7 @@ protected:
     void PostDisappear() override;
 };
 
-/// Switches sound and haptics, for this run of the application.
+/// Switches sound and haptics, for this run of the application. The game's time stands still while it is up.
 class SettingsPopup final : public BasePopup {
 public:
     platform::Ref<ToggleButton> soundButton;
@@ -30,6 +30,8 @@ public:
 
 private:
     void Initialize() override;
+    void PreAppear() override;
+    void EachFrame() override;
     void WhenDisabled() override;
 
     void ToggleSound();

@@ -99,9 +99,12 @@ void BuildableArea::AtFirstFrame() {
     StandToFillArea::AtFirstFrame();
 }
 
+bool BuildableArea::CanStart(const CharacterBase& character) const {
+    return !character.GetComponent<CharacterThrowController>()->HasCurrentThrowable() && CanPay(character);
+}
+
 void BuildableArea::HandleEntry() {
-    const bool isCarrying = currentCharacter->GetComponent<CharacterThrowController>()->HasCurrentThrowable();
-    if (!isCarrying && CanPay()) isFilling = true;
+    if (CanStart(*currentCharacter)) isFilling = true;
 }
 
 void BuildableArea::HandleFillCompleted() {

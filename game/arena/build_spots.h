@@ -90,6 +90,7 @@ private:
     void WhenCreated() override;
     void AtFirstFrame() override;
     int Price() const override { return buildableObjectBase->BuildableObjectSo->BuildCost; }
+    bool CanStart(const CharacterBase& character) const override;
     void HandleEntry() override;
     void HandleFillCompleted() override;
 

@@ -41,6 +41,8 @@ void CountdownHandler::EachFrame() {
     countdownText->text = CountdownText(countDownTime);
     if (countDownTime <= 0) {
         isStarted = false;
+        countdownText->Object().SetActive(false);
+        radialFillImage->Object().SetActive(false);
         HandleCountdownComplete();
     }
 }

@@ -6,7 +6,8 @@
 /// What a countdown shows: the seconds, rounded to a whole number, and never "-0".
 std::string CountdownText(double seconds);
 
-/// The countdown in which everyone chooses a room. At zero it raises its event and leaves the rest to the listeners.
+/// The countdown in which everyone chooses a room. At zero it hides its clock, raises its event and leaves the rest to
+/// the listeners.
 class CountdownHandler final : public platform::Component {
 public:
     GameEvent* countdownCompleteEvent = nullptr;

@@ -115,6 +115,10 @@ void HelperPlatformBuyArea::EachFrame() {
     }
 }
 
+bool HelperPlatformBuyArea::IsAwake() const {
+    return helperPlatformBuyController->CanSpawn() && StandToFillArea::IsAwake();
+}
+
 int HelperPlatformBuyArea::Price() const {
     return helperBuySo->GetCost(helperPlatformController->UpgradableHelperPlatform->Level);
 }
@@ -125,6 +129,8 @@ void HelperPlatformBuyArea::HandleEntry() {
 
 void HelperPlatformBuyArea::HandleFillCompleted() {
     isFilling = false;
+    // Whoever stands here now has been served; the tank itself keeps the spot asleep until it is ready.
+    Sleep(0);
     Pay();
     helperPlatformBuyController->OpenTank();
     PunchLabel(*canvas, canvasStartScale).AppendInterval(kLabelSettleTime).OnComplete(this, [this] {

@@ -87,8 +87,10 @@ private:
     void WhenCreated() override;
     void AtFirstFrame() override;
     void EachFrame() override;
-    void WhenTriggerLeft(platform::Collider& /*other*/) override {}
     int Price() const override;
+    /// It sells nothing from a purchase until the tank is ready again.
+    bool IsAwake() const override;
+    void HandleExit() override {}
     void HandleEntry() override;
     void HandleFillCompleted() override;
 

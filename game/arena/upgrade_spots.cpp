@@ -1,11 +1,9 @@
 #include "game/arena/upgrade_spots.h"
 
-#include "framework/core/delay_method.h"
 #include "framework/services/remote_event_service.h"
 #include "game/arena/helper_platform.h"
 #include "game/arena/room_handlers.h"
 #include "game/characters/character_kinds.h"
-#include "platform/physics/collider.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -46,7 +44,6 @@ void UpgradableHelperPlatform::Upgrade() {
 void UpgradableArea::WhenCreated() {
     StandToFillArea::WhenCreated();
     upgradableObjectBase = GetComponent<UpgradableObjectBase>();
-    collider = GetComponent<Collider>();
 }
 
 void UpgradableArea::AtFirstFrame() {
@@ -64,10 +61,8 @@ void UpgradableArea::HandleEntry() {
 }
 
 void UpgradableArea::HandleFillCompleted() {
-    // When the collider comes back, whoever still stands here enters anew.
-    collider->SetEnabled(false);
-    DelayMethod::DelayConstTime(
-        *this, [this] { collider->SetEnabled(true); }, kPauseBetweenUpgrades);
+    // Whoever still stands here has had what it asked for, and steps off and on for the next level.
+    Sleep(kPauseBetweenUpgrades);
     Pay();
     isFilling = false;
     upgradableObjectBase->Upgrade();

@@ -67,7 +67,7 @@ public:
     void Upgrade() override;
 };
 
-/// The side of an upgrade spot that is stood on. Whoever stays on it buys one level after another.
+/// The side of an upgrade spot that is stood on. Each stepping on buys one level, and the spot then rests a moment.
 class UpgradableArea final : public StandToFillArea {
 public:
     platform::Image* upgradableImage = nullptr;
@@ -83,5 +83,4 @@ private:
     void RefreshLabel();
 
     UpgradableObjectBase* upgradableObjectBase = nullptr;
-    platform::Collider* collider = nullptr;
 };

@@ -54,8 +54,8 @@ void BossHealthUI::SetActivateBossAlert(bool isActive) {
 void BossAttackCooldownUI::EachFrame() {
     const Boss* boss = CurrentBoss();
     const bool isHunting = boss != nullptr && !boss->BossHealth->NeedHealing();
-    panel->SetActive(isHunting);
-    if (!isHunting) return;
-    const double nextChoice = boss->BossAttackController->LastChangeTime() + BossAttackController::ChangeRate;
-    countdownText->text = CountdownText(nextChoice - Now());
+    const double left =
+        isHunting ? boss->BossAttackController->LastChangeTime() + BossAttackController::ChangeRate - Now() : 0;
+    panel->SetActive(left > 0);
+    if (left > 0) countdownText->text = CountdownText(left);
 }

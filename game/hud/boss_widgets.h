@@ -24,7 +24,8 @@ private:
     void EachFrame() override;
 };
 
-/// The seconds until the boss chooses its next room; hidden while it needs healing.
+/// The seconds until the boss chooses its next room; hidden while it needs healing, and once the time is up until the
+/// boss has chosen.
 class BossAttackCooldownUI final : public platform::Component {
 public:
     platform::SceneObject* panel = nullptr;

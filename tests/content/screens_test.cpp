@@ -9,6 +9,7 @@
 #include "framework/ui/panel_services.h"
 #include "framework/ui/popups.h"
 #include "platform/device/device.h"
+#include "platform/time/clock.h"
 #include "platform/ui/input.h"
 #include "tests/support/engine_test.h"
 
@@ -111,6 +112,23 @@ TEST_F(GameScreensTest, RevivalIgnoresAnEarlyThumbAndBringsTheControlsBack) {
     EXPECT_EQ(Device().audioVolume, 0);
     Tap(Find<SettingsPopup>()->escapeButton->Object());
     EXPECT_TRUE(RunUntil([] { return Find<SettingsPopup>() == nullptr; }));
+}
+
+TEST_F(GameScreensTest, SettingsHoldTheMatchStillUntilTheyAreClosed) {
+    Run(kTimeToPlay);
+    ASSERT_EQ(game->GetCurrentGameState(), GameState::Playing);
+    OpenSettings();
+    Run(0.5);
+    const double openedAt = Now();
+    Run(3);
+    EXPECT_EQ(Now(), openedAt);
+    EXPECT_EQ(game->GetCurrentGameState(), GameState::Paused);
+
+    Tap(Find<SettingsPopup>()->escapeButton->Object());
+    EXPECT_TRUE(RunUntil([] { return Find<SettingsPopup>() == nullptr; }));
+    EXPECT_EQ(game->GetCurrentGameState(), GameState::Playing);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_TRUE(Find<CurrencyPanelHandler>()->IsVisible());
 }
 
 class DemoScreensTest : public ScreensTest {

@@ -92,11 +92,9 @@ SceneObject* ChoosePad(const Player& player) {
 
 bool CanBeDone(const Player& player, const SceneObject& errand) {
     if (const auto* block = errand.GetComponent<ThrowableObject>()) return CanPickUp(player, *block);
-    // An upgrade pad switches its trigger off for a moment when it has sold a level.
-    return errand.GetComponent<Collider>()->IsRunning() &&
-           std::ranges::any_of(OffersOf(*player.CharactersRoom), [&](const Offer& offer) {
-               return offer.pad == &errand && CanAfford(player, offer.price);
-           });
+    return std::ranges::any_of(OffersOf(*player.CharactersRoom), [&](const Offer& offer) {
+        return offer.pad == &errand && CanAfford(player, offer.price);
+    });
 }
 
 /// The `T` that the tutorial's marker is on, while the running step is a `Step`.

@@ -234,6 +234,19 @@ TEST_F(OpponentTest, WaitsOnAnUpgradePadUntilItCanPay) {
     EXPECT_EQ(Money(Rival()), 0);
 }
 
+TEST_F(OpponentTest, BuysFromAPadThatWokeUnderItOnlyOnceItChoosesThatPad) {
+    Teleport(Rival(), RivalsRoom().GetComponentInChildren<BuildableWeaponObject>()->Position());
+    BuildIn<BuildableWeaponObject>(RivalsRoom());
+    const UpgradableObjectBase& spot = *RivalsRoom().RoomUpgradableHandler->GetRandomUpgradable();
+    ASSERT_LT(glm::length(Flat(spot.Position() - Rival().Position())), 1);
+    Run(5);
+    EXPECT_EQ(spot.Level, 1);
+
+    Send(Rival(), State::Upgrade);
+    EXPECT_LT(SecondsToNextChange(), 3);
+    EXPECT_EQ(spot.Level, 2);
+}
+
 TEST_F(OpponentTest, BuysOneHelperAfterAnotherWithoutLeavingThePad) {
     TankOf(RivalsRoom());
     for (int i = 0; i < 3; ++i) {

@@ -68,6 +68,25 @@ TEST_F(HelperPlatformTest, EachPayingEntryFlipsTheFillAndLeavingDoesNothing) {
     EXPECT_EQ(Money(), 100);
 }
 
+TEST_F(HelperPlatformTest, OneWhoStaysIsServedOnceAndOneTooPoorBuysOnceItCanPay) {
+    StepOn(*area);
+    Await("a helper", [] { return Crew().HelperCount() == 1; });
+    Await("the tank to sell", [&] { return tank->CanSpawn(); });
+    Run(2);
+    EXPECT_EQ(Crew().HelperCount(), 1);
+    EXPECT_EQ(Money(), 90);
+
+    StepAside();
+    SetMoney(9);
+    StepOn(*area);
+    Run(1.5);
+    EXPECT_TRUE(tank->CanSpawn());
+    SetMoney(10);
+    Run(1.1);
+    EXPECT_FALSE(tank->CanSpawn());
+    EXPECT_EQ(Money(), 0);
+}
+
 TEST_F(HelperPlatformTest, FourthHelperLeavesTheTankOpenForGood) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Buy().CharactersRoom, &PlayersRoom());
     Run(3);

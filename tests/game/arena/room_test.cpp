@@ -181,7 +181,8 @@ TEST_F(MatchFlowTest, CountdownBeginsAfterThreeSecondsAndPlacesAnIdlePlayerAtZer
     EXPECT_FALSE(Spawner().CanSpawn);
 
     RunToLevelTime(5.1);
-    EXPECT_EQ(digits.text, "0");
+    EXPECT_FALSE(digits.Object().IsActive());
+    EXPECT_FALSE(Countdown().radialFillImage->Object().IsActive());
     EXPECT_THAT(ThePlayer().Position(), IsAt(PlayersRoom().Position()));
     for (const CharacterBase* character : Map().Characters) {
         EXPECT_TRUE(character->HasEnteredRoom());

@@ -62,19 +62,42 @@ protected:
     int price = 0;
 };
 
-TEST_F(BuildSpotTest, OnlyAnEntryWithEmptyHandsAndEnoughMoneyStartsTheFill) {
+TEST_F(BuildSpotTest, OneWhoStaysOnTheSpotStartsTheFillOnceItsHandsAreEmptyAndItCanPay) {
     PickUp(SnapSize::OneXOne);
     StepOn(*spot);
-    Hands().FailThrow();
     Run(0.5);
     EXPECT_EQ(FillOf(*spot), 0);
+    TapScreen();  // Far from the door, the block goes back.
+    ASSERT_FALSE(Hands().HasCurrentThrowable());
+    Run(0.5);
+    EXPECT_GT(FillOf(*spot), 0.4f);
 
     StepAside();
     SetMoney(price - 1);
+    Run(1);
     StepOn(*spot);
-    SetMoney(price);
     Run(0.5);
     EXPECT_EQ(FillOf(*spot), 0);
+    SetMoney(price);
+    Run(1.1);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Buildings().size(), 1);
+}
+
+TEST_F(BuildSpotTest, AnywhereOnTheDrawnPadCounts) {
+    // The pad is 2.6 across, with corners rounded by half a unit.
+    for (const auto& [offset, counts] : {std::pair{Vec3(1.25f, 0, 0), true},
+                                         {Vec3(0, 0, -1.25f), true},
+                                         {Vec3(1, 0, 1), true},
+                                         {Vec3(1.45f, 0, 0), false},
+                                         {Vec3(1.2f, 0, 1.2f), false}}) {
+        SCOPED_TRACE(testing::PrintToString(offset));
+        StepAside();
+        Run(1);
+        Teleport(ThePlayer(), spot->Position() + offset);
+        Run(0.5);
+        EXPECT_EQ(FillOf(*spot) > 0, counts);
+    }
 }
 
 TEST_F(BuildSpotTest, FillDrainsWhileTheSpotIsLeft) {
@@ -107,16 +130,20 @@ TEST_F(BuildSpotTest, AnyoneWhoLeavesStopsTheFillAndTheLastToEnterPays) {
     EXPECT_EQ(Money(Rival()), price);
 }
 
-TEST_F(BuildSpotTest, WhoeverStaysOnANewBuildingsPadIsNotChargedBeforeItsPriceShows) {
+TEST_F(BuildSpotTest, NewBuildingsPadSellsNothingToWhoeverStaysOnItUntilItStepsOffAndOn) {
     SetMoney(100000);
     StepOn(*spot);
     ASSERT_TRUE(RunUntil([] { return !Buildings().empty(); }));
     const auto& upgrade = *Buildings().back()->GetComponentInChildren<UpgradableObjectBase>();
-    Run(upgrade.appearTime + 1.5);
+    Run(6);
+    ASSERT_LT(glm::length(Flat(upgrade.Position() - ThePlayer().Position())), 1);
     EXPECT_EQ(upgrade.Level, 1);
-    Run(1);
-    EXPECT_EQ(upgrade.Level, 2);
     EXPECT_THAT(upgrade.canvas->LocalScale(), IsAt(Vec3(1)));
+
+    StepAside();
+    StepOn(upgrade);
+    Run(1.1);
+    EXPECT_EQ(upgrade.Level, 2);
 }
 
 /// A turret whose three upgrades cost 10, 20 and 30.
@@ -137,7 +164,7 @@ protected:
     UpgradableObjectBase* upgrade = nullptr;
 };
 
-TEST_F(UpgradeSpotTest, StandingStillBuysALevelEveryTwoSecondsUntilTheMoneyRunsShort) {
+TEST_F(UpgradeSpotTest, EachSteppingOnBuysOneLevel) {
     EXPECT_EQ(Label(), "10");
     SetMoney(59);
     PickUp(SnapSize::OneXOne);
@@ -146,21 +173,42 @@ TEST_F(UpgradeSpotTest, StandingStillBuysALevelEveryTwoSecondsUntilTheMoneyRunsS
     EXPECT_EQ(Money(), 49);
     EXPECT_EQ(Label(), "20");
     EXPECT_THAT(logLines, Contains("Event analytics: upgrade building_name=gun level=L02"));
-    Run(1.8);
-    EXPECT_EQ(upgrade->Level, 2);
-    Run(0.3);
+
+    // Stepping off and on while the spot rests after the sale counts once it wakes.
+    StepAside();
+    StepOn(*upgrade);
+    Run(2.2);
     EXPECT_EQ(upgrade->Level, 3);
-    Run(3);
     EXPECT_EQ(Money(), 29);
+
+    // Staying on buys nothing more, even with the money for it.
+    SetMoney(59);
+    Run(3);
     EXPECT_EQ(upgrade->Level, 3);
+    SetMoney(29);
+
+    // Too poor to start when stepping on, and then rich enough while still standing there.
+    StepAside();
+    Run(1);
+    StepOn(*upgrade);
+    Run(2);
+    EXPECT_EQ(upgrade->Level, 3);
+    SetMoney(30);
+    Run(1.1);
+    EXPECT_EQ(upgrade->Level, 4);
+    EXPECT_EQ(Money(), 0);
 }
 
 TEST_F(UpgradeSpotTest, SpotIsGoneForGoodAtTheMaximum) {
     RoomUpgradableHandler& handler = *PlayersRoom().RoomUpgradableHandler;
     EXPECT_EQ(handler.GetRandomUpgradable(), upgrade);
     SetMoney(100);
-    StepOn(*upgrade);
-    Run(9);
+    for (int i = 0; i < 3; ++i) {
+        StepOn(*upgrade);
+        Run(1.1);
+        StepAside();
+        Run(1);
+    }
     EXPECT_EQ(Money(), 40);
     EXPECT_FALSE(upgrade->Object().IsActive());
     EXPECT_TRUE(upgrade->GetComponentInParent<TurretUpgradeController>()->turrets[3]->Object().IsActive());

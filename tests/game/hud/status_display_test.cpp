@@ -96,15 +96,22 @@ TEST_F(StatusDisplayTest, TheBossPanelShowsItsHealthItsAlertAndItsDeath) {
     EXPECT_FALSE(Widget<OpponentsUI>().IsRunning());
 }
 
-TEST_F(StatusDisplayTest, TheBossCountdownRunsToZeroAndHidesAtAQuarterOfItsHealth) {
+TEST_F(StatusDisplayTest, TheBossCountdownRunsToZeroGoesWhenDueAndHidesAtAQuarterOfItsHealth) {
     const Text& seconds = *Widget<BossAttackCooldownUI>().countdownText;
     EXPECT_FALSE(IsDrawn(seconds));
 
     Boss& boss = BringBoss();
     EXPECT_EQ(seconds.text, "29");
     boss.BossAttackController->SetEnabled(false);
-    Run(29.2);  // A moment overdue.
+    const double due = boss.BossAttackController->LastChangeTime() + BossAttackController::ChangeRate;
+    Run(due - Now() - 0.2);
     EXPECT_EQ(seconds.text, "0");
+    EXPECT_TRUE(IsDrawn(seconds));
+    Run(0.4);  // Overdue, as the boss has not chosen yet.
+    EXPECT_FALSE(IsDrawn(seconds));
+    boss.BossAttackController->SetEnabled(true);
+    Run(0.1);
+    EXPECT_EQ(seconds.text, "30");
     EXPECT_TRUE(IsDrawn(seconds));
 
     boss.Health->TakeDamage(boss.Health->MaxHealth * 0.75f);
