@@ -2,6 +2,7 @@
 
 #include "content/game/pads.h"
 #include "content/hud/parts.h"
+#include "game/arena/room.h"
 #include "game/hud/unlock_indicator.h"
 #include "platform/time/routine.h"
 #include "platform/tween/tween.h"
@@ -84,7 +85,10 @@ private:
         markerArrow.SetActive(isOnTarget);
         Highlight(isOnTarget ? marker.Parent()->GetComponent<PadHighlight>() : nullptr);
         if (!isOnTarget) return;
-        const Vec3 spot = SeenAt(marker.Position());
+        // The middle of a room far up the screen can lie behind the status rows or the caption; the room reaches
+        // below them, so it is pointed at there.
+        Vec3 spot = SeenAt(marker.Position());
+        if (marker.Parent()->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - kEdgeClearOfTop);
         markerArrow.SetPosition(spot);
         // The tip stays on the target either way.
         markerArrow.SetLocalRotation(Euler({0, 0, spot.y > Top() - kMarkerClearOfTop ? 180 : 0}));

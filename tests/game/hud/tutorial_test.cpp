@@ -103,13 +103,13 @@ TEST_P(NewcomerTest, IsLedToARoomTwoThrowsAndABuildingAndNeverAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NewcomerTest, testing::Values(1, 2, 3));
 
-/// A level, from 0, on a screen of a size in pixels.
-using LevelOnScreen = std::tuple<int, glm::ivec2>;
+/// A level, from 0, on a screen of a size in pixels, with a seed, which decides the room that the player is led to.
+using LevelOnScreen = std::tuple<int, glm::ivec2, int>;
 
 /// Where the drawn arrow's tip lies, while a newcomer plays the tutorial by it.
 class DrawnArrowTest : public ByTheScreenTest, public testing::WithParamInterface<LevelOnScreen> {
 protected:
-    DrawnArrowTest() : ByTheScreenTest(1) {
+    DrawnArrowTest() : ByTheScreenTest(std::get<2>(GetParam())) {
         Device().screenWidth = std::get<1>(GetParam()).x;
         Device().screenHeight = std::get<1>(GetParam()).y;
     }
@@ -118,8 +118,10 @@ protected:
     std::string FaultOfTheArrow() {
         sight.Look();
         const std::optional<Vec2> tip = sight.ArrowTip();
-        if (!tip || !Pointer().visibleIndicator->Object().IsActive()) return {};
+        if (!tip) return {};
+        // The arrow at the edge, too, which points the way to what is not on the screen.
         if (sight.IsArrowOverText()) return "covers text";
+        if (!Pointer().visibleIndicator->Object().IsActive()) return {};
         const Vec3 floor = playtest::FloorAt(*tip, ThePlayer().Position().y).value();
         if (Pointer().GetTarget() == nullptr) return "has no target";
         const SceneObject& target = *Pointer().GetTarget();
@@ -198,13 +200,15 @@ TEST_P(DrawnArrowTest, ItsTipLiesOnWhatEachStepWaitsForAndCoversNoText) {
 
 std::string NameOf(const testing::TestParamInfo<LevelOnScreen>& info) {
     const glm::ivec2 screen = std::get<1>(info.param);
-    return fmt::format("Level{}At{}x{}", std::get<0>(info.param) + 1, screen.x, screen.y);
+    return fmt::format("Level{}At{}x{}Seed{}", std::get<0>(info.param) + 1, screen.x, screen.y,
+                       std::get<2>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnArrowTest,
                          testing::Combine(testing::Range(0, 6),
                                           testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
-                                                          glm::ivec2(1080, 2400))),
+                                                          glm::ivec2(1080, 2400)),
+                                          testing::Values(1, 2, 3)),
                          NameOf);
 
 TEST_F(TutorialTest, LeftUnfinishedItStartsAfreshThreeSecondsIntoTheNextLevel) {
