@@ -104,25 +104,10 @@ private:
     bool isSteppingOff = false;
 };
 
-class Builder final : public Script {
-public:
-    explicit Builder(Thumb& thumb) : thumb(thumb) {}
-
-    void Act() override {
-        if (CurrentLevel() == nullptr || MoveOnIfWon(thumb)) return;
-        if (!match || match->IsOver()) match.emplace(*CurrentPlayer(), thumb);
-        match->Act();
-    }
-
-private:
-    Thumb& thumb;
-    std::optional<BuilderInMatch> match;
-};
-
 }  // namespace
 
 std::unique_ptr<Script> MakeBuilder(Thumb& thumb) {
-    return std::make_unique<Builder>(thumb);
+    return std::make_unique<MatchByMatch<BuilderInMatch>>(thumb);
 }
 
 }  // namespace playtest

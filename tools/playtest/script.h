@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "game/arena/scene_level_handler.h"
 
 namespace playtest {
 
@@ -27,5 +30,22 @@ std::unique_ptr<Script> MakeMonkey(Thumb& thumb, std::uint64_t seed);
 
 /// Once the match is won, presses the button that leads to the next level. Says whether the match is won.
 bool MoveOnIfWon(Thumb& thumb);
+
+/// Plays each match afresh with an `InMatch`, made of the match's player and the thumb, and moves on once it is won.
+template <class InMatch>
+class MatchByMatch final : public Script {
+public:
+    explicit MatchByMatch(Thumb& thumb) : thumb(thumb) {}
+
+    void Act() override {
+        if (CurrentLevel() == nullptr || MoveOnIfWon(thumb)) return;
+        if (!match || match->IsOver()) match.emplace(*CurrentPlayer(), thumb);
+        match->Act();
+    }
+
+private:
+    Thumb& thumb;
+    std::optional<InMatch> match;
+};
 
 }  // namespace playtest
