@@ -19,6 +19,9 @@ constexpr int kMaxSearchNodes = 8192;
 constexpr float kDearCost = 3;
 constexpr int kNoIsland = -1;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+/// How much farther than the nearest ground something may be set, to find ground that it need not cross an obstacle
+/// to reach. Beyond that it takes the nearest, or a search over the whole surface could set it down anywhere.
+constexpr float kLongestDetour = 5;
 
 Vec2 FromAbove(Vec3 point) {
     return {point.x, point.z};
@@ -221,12 +224,15 @@ std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3
 }
 
 std::optional<NavPoint> NavMesh::Footing(Vec3 position, int gate) const {
+    const auto nearest = Nearest(patches, position, gate, [](Vec3) { return true; });
     const auto isClear = [&](Vec3 point) {
         return !IsObstacleBetween(position, point, gate) && !IsAcrossObstacle(position, point, gate);
     };
-    const auto nearest = Nearest(patches, position, gate, [](Vec3) { return true; });
     if (!nearest || isClear(nearest->position)) return nearest;
-    return Nearest(patches, position, gate, isClear).value_or(*nearest);
+    const float farthest = glm::length(Flat(nearest->position - position)) + kLongestDetour;
+    return Nearest(patches, position, gate,
+                   [&](Vec3 point) { return glm::length(Flat(point - position)) <= farthest && isClear(point); })
+        .value_or(*nearest);
 }
 
 /// The obstacles that `from` lies in do not count: those have to be left somehow.
