@@ -37,7 +37,7 @@ constexpr double kLongestStayAfterWin = 300;
 /// How far under or over the ground anything may be.
 constexpr float kDeepest = 1;
 constexpr float kHighest = 20;
-/// How far beyond its speed a walker may go in a frame. Others jostle it, by as much as its own radius in a crowd.
+/// How far beyond its speed a walker may go in a frame. Others jostle it, by as much as its own width in a crowd.
 constexpr float kSpeedSlack = 1.25f;
 /// How far a rebuild of the ground may set a walker, which steps out from under a new block or building.
 constexpr float kLongestStepOut = 3;
@@ -202,7 +202,7 @@ void Checks::CheckStrides() {
         if (isPlaced || now.since + kSettling > Now()) return;
 
         const float stride = glm::length(Flat(now.position - before->second.position));
-        const float allowed = std::max(before->second.speed, now.speed) * FrameTime() * kSpeedSlack + agent.radius +
+        const float allowed = std::max(before->second.speed, now.speed) * FrameTime() * kSpeedSlack + 2 * agent.radius +
                               (isRebuilt ? kLongestStepOut : 0);
         if (stride > allowed) {
             throw CheckFailure(fmt::format("{} went {:.2f} in a frame, where its speed allows {:.2f}: ({}, {}, {})",
