@@ -102,7 +102,8 @@ void ThrowableObject::OpenForOwner() {
     const CharacterBase* owner = room != nullptr && room->RoomsCharacter ? room->RoomsCharacter.Get()
                                  : currentThrower ? currentThrower->CharacterThrowController->GetCharacterBase()
                                                   : nullptr;
-    navGate->opensFor = owner != nullptr ? owner->GetComponent<NavAgent>() : nullptr;
+    // Only the player is let through. Opponents throw from inside and keep to their doors.
+    navGate->opensFor = dynamic_cast<const Player*>(owner) != nullptr ? owner->GetComponent<NavAgent>() : nullptr;
 }
 
 Vec3 ThrowableObject::LandingPoint(const SceneObject& slot) const {

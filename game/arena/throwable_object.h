@@ -53,7 +53,7 @@ private:
     /// The room on whose barricade it lands: its thrower's.
     const RoomBase* TargetRoom() const;
     platform::Vec3 LandingPoint(const platform::SceneObject& slot) const;
-    /// Lets the owner of the room that it is thrown for walk through it, and nobody else.
+    /// Lets the owner of the room that it is thrown for walk through it, when that is the player, and nobody else.
     void OpenForOwner();
     void Land();
 

@@ -279,6 +279,7 @@ std::vector<std::vector<Vec3>> NavMesh::Outlines() const {
         const dtMeshTile* baked = mesh.getTileByRef(tile.ref);
         if (baked == nullptr) continue;
         for (const dtPoly& polygon : std::span(baked->polys, baked->header->polyCount)) {
+            if (polygon.getArea() >= kFirstGateArea) continue;
             auto& outline = outlines.emplace_back();
             for (int i = 0; i < polygon.vertCount; ++i) outline.push_back(CornerOf(*baked, polygon, i));
         }

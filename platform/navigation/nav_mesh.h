@@ -34,7 +34,7 @@ public:
     /// though they were obstacles.
     NavPoint NearestReachable(dtPolyRef from, Vec3 target, int gate = 0) const;
 
-    /// The corners of every polygon, tile by tile.
+    /// The corners of every polygon that anyone may walk on, tile by tile: gates are left out.
     std::vector<std::vector<Vec3>> Outlines() const;
 
     dtNavMesh& Detour() { return mesh; }

@@ -33,7 +33,7 @@ public:
     int BuildCount() const { return buildCount; }
     /// How many tiles the last `Build` baked.
     int BakedTileCount() const { return bakedTileCount; }
-    /// The corners of every walkable polygon.
+    /// The corners of every polygon that anyone may walk on, which a gate's are not.
     std::vector<std::vector<Vec3>> Outlines() const;
 
 private:

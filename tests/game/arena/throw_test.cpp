@@ -129,6 +129,14 @@ TEST_P(LandingTest, NoLandingMovesThePlayerWhereverItThrowsFromAndItsOwnBarricad
     Teleport(player, door - out * 3.0f);
     EXPECT_LT(walk(door + out * 3.0f), 0.1f);
     EXPECT_LT(walk(door - out * 3.0f), 0.1f);
+
+    // It stays shut to everyone else.
+    SimpleEnemy& enemy = SpawnEnemy(door + out * 3.0f);
+    auto& enemysAgent = *enemy.GetComponent<NavAgent>();
+    enemysAgent.SetEnabled(true);
+    enemysAgent.SetDestination(door - out * 3.0f);
+    Run(3);
+    EXPECT_GT(glm::dot(enemy.Position() - door, out), 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LandingTest, testing::Bool(), [](auto& each) { return each.param ? "Mirrored" : "Plain"; });
