@@ -1,5 +1,6 @@
 #include "content/game/level_cameras.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/core/camera_service.h"
@@ -26,9 +27,13 @@ constexpr float kMarginRoundRoom = 3;
 
 constexpr float kSettleTime = 1.2f;
 
-/// The play camera looks this fraction of the way from the player to its door, along each axis, up to the limit.
+/// In its room, the play camera looks this fraction of the way from the player to its door, along each axis, up to
+/// the limits: across the screen a share of half the ground in view, so that the player stays well inside it.
 const Vec3 kLean{0.85f, 0, 0.62f};
 constexpr float kLeanLimit = 9.5f;
+constexpr float kMostSidewaysLean = 0.45f;
+/// Metres past its door over which the lean fades away: outside, the camera keeps to the player.
+constexpr float kLeanFadeOutside = 3;
 /// It also looks this much further up the screen, since the display covers the top.
 constexpr float kHeadroom = 2.5f;
 
@@ -40,9 +45,14 @@ Vec3 Aim(VirtualCamera& camera, float width) {
     return -camera.Object().Forward() * distance;
 }
 
-Vec3 LeanTowardDoor(const Player& player) {
-    const Vec3 lean = (player.CharactersRoom->DoorPosition->Position() - player.Position()) * kLean;
-    return glm::clamp(lean, -kLeanLimit, kLeanLimit) + kForward * kHeadroom;
+Vec3 LeanTowardDoor(const Player& player, float viewWidth) {
+    const RoomBase& room = *player.CharactersRoom;
+    const Vec3 toDoor = Flat(room.DoorPosition->Position() - player.Position());
+    // The room's forward leads out through its door.
+    const float pastDoor = -glm::dot(toDoor, room.Object().Forward());
+    const float share = Clamp01(1 - pastDoor / kLeanFadeOutside);
+    const Vec3 limit(std::min(kLeanLimit, kMostSidewaysLean * viewWidth / 2), 0, kLeanLimit);
+    return glm::clamp(toDoor * kLean, -limit, limit) * share + kForward * kHeadroom;
 }
 
 }  // namespace
@@ -65,8 +75,10 @@ void LevelCameras::EachFrame() {
 
 void LevelCameras::Frame() {
     const float blend = glm::smoothstep(0.0f, 1.0f, settled);
-    playCamera->followOffset = Aim(*playCamera, glm::mix(kChoosingViewWidth, roomWidth + kMarginRoundRoom, blend));
-    Object().SetPosition(player.Position() + (player.HasEnteredRoom() ? LeanTowardDoor(player) * blend : Vec3(0)));
+    const float viewWidth = glm::mix(kChoosingViewWidth, roomWidth + kMarginRoundRoom, blend);
+    playCamera->followOffset = Aim(*playCamera, viewWidth);
+    const bool leans = player.HasEnteredRoom() && player.CharactersRoom;
+    Object().SetPosition(player.Position() + (leans ? LeanTowardDoor(player, viewWidth) * blend : Vec3(0)));
 }
 
 }  // namespace content

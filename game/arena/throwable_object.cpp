@@ -4,6 +4,7 @@
 #include "game/arena/throw_controllers.h"
 #include "game/characters/health.h"
 #include "game/characters/weapon_controllers.h"
+#include "platform/navigation/nav_agent.h"
 
 using namespace platform;
 
@@ -19,6 +20,7 @@ const Shake kFlightShake{.strength = Vec3(1), .vibrato = 3, .randomness = 90};
 void ThrowableObject::WhenCreated() {
     ThrowableHealth = GetComponent<::ThrowableHealth>()->Init(*this);
     rigidBody = GetComponent<RigidBody>();
+    navGate = GetComponent<NavGate>();
     variantRestPosition = ThrowableHealth->Variant->LocalPosition();
 }
 
@@ -29,6 +31,7 @@ void ThrowableObject::WhenDisabled() {
     ThrowableHealth->Variant->SetLocalPosition(variantRestPosition);
     SetKinematic(true);
     IsInteractable = IsThrowable = false;
+    if (navGate != nullptr) navGate->opensFor = nullptr;
 }
 
 void ThrowableObject::SetKinematic(bool isKinematic) {
@@ -72,6 +75,7 @@ void ThrowableObject::Interact(CharacterBase* /*characterBase*/) {
 void ThrowableObject::Throw(const SceneObject& target, float throwRadius) {
     if (!IsThrowable) return;
     OnThrow.Raise(*this);
+    OpenForOwner();
     SetKinematic(false);
     Object().SetParent(nullptr);
 
@@ -86,10 +90,25 @@ void ThrowableObject::Throw(const SceneObject& target, float throwRadius) {
     IsThrowable = false;
 }
 
+const RoomBase* ThrowableObject::TargetRoom() const {
+    return currentThrower ? currentThrower->CharacterThrowController->GetCharacterBase()->CharactersRoom.Get()
+                          : nullptr;
+}
+
+void ThrowableObject::OpenForOwner() {
+    if (navGate == nullptr) return;
+    const RoomBase* room = TargetRoom();
+    // A room that nobody has claimed or been given yet is its thrower's.
+    const CharacterBase* owner = room != nullptr && room->RoomsCharacter ? room->RoomsCharacter.Get()
+                                 : currentThrower ? currentThrower->CharacterThrowController->GetCharacterBase()
+                                                  : nullptr;
+    // Only the player is let through. Opponents throw from inside and keep to their doors.
+    navGate->opensFor = dynamic_cast<const Player*>(owner) != nullptr ? owner->GetComponent<NavAgent>() : nullptr;
+}
+
 Vec3 ThrowableObject::LandingPoint(const SceneObject& slot) const {
     if (ColumnsOf(SnapSize) == 1) return slot.Position();
-    const RoomBase* room =
-        currentThrower ? currentThrower->CharacterThrowController->GetCharacterBase()->CharactersRoom.Get() : nullptr;
+    const RoomBase* room = TargetRoom();
     const bool isMirrored = room != nullptr && room->IsReverse;
     return slot.Position() + kRight * (isMirrored ? -kColumnSpacing / 2 : kColumnSpacing / 2);
 }

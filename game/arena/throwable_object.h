@@ -4,8 +4,10 @@
 #include "game/arena/snap_size.h"
 #include "game/arena/thrower.h"
 #include "game/flourishes.h"
+#include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 
+class RoomBase;
 class ThrowableHealth;
 
 /// Something that can be thrown to a place.
@@ -48,10 +50,15 @@ private:
     void WhenTriggerEntered(platform::Collider& other) override;
 
     void GrowUntilReady(float seconds, platform::Ease ease);
+    /// The room on whose barricade it lands: its thrower's.
+    const RoomBase* TargetRoom() const;
     platform::Vec3 LandingPoint(const platform::SceneObject& slot) const;
+    /// Lets the owner of the room that it is thrown for walk through it, when that is the player, and nobody else.
+    void OpenForOwner();
     void Land();
 
     platform::RigidBody* rigidBody = nullptr;
+    platform::NavGate* navGate = nullptr;  ///< Where the template has one.
     platform::Vec3 variantRestPosition{0};
     platform::Ref<IThrower> currentThrower;
     platform::Vec3 startPos{0};

@@ -17,6 +17,8 @@ struct Intent {
     float acceleration = 0;
     float radius = 0;
     Avoidance avoidance = Avoidance::Off;
+    /// The number of the gate that it may walk through; 0 for none.
+    int gate = 0;
 };
 
 /// Keeps agents on a surface out of each other's way. It is given velocities, never destinations: Detour's crowd

@@ -27,6 +27,12 @@ float Footprint::DistanceTo(Vec3 point) const {
     return std::max(std::sqrt(pastEnd * pastEnd + pastSide * pastSide) - radius, 0.0f);
 }
 
+Vec2 Footprint::OffsetOf(Vec3 point) const {
+    const Vec3 offset = point - Center();
+    const Vec2 local(offset.x * alongX + offset.z * alongZ, offset.z * alongX - offset.x * alongZ);
+    return halfLength >= halfWidth ? local : Vec2(local.y, local.x);
+}
+
 Vec3 Footprint::HalfBounds() const {
     return {std::abs(alongX) * halfLength + std::abs(alongZ) * halfWidth + radius, 0,
             std::abs(alongZ) * halfLength + std::abs(alongX) * halfWidth + radius};

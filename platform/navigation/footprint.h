@@ -18,6 +18,11 @@ struct Footprint {
     /// Half the size, along x and z, of the smallest axis-aligned rectangle around it.
     Vec3 HalfBounds() const;
     Vec3 Center() const { return {x, 0, z}; }
+    /// A point's offset from the centre along the longer axis and across it, as seen from above. A block in a
+    /// doorway is wider than it is deep, so the sign of the second tells the two sides of the doorway apart.
+    Vec2 OffsetOf(Vec3 point) const;
+    /// Whether the ground under it is left walkable for one agent: then `gate` is that agent's number.
+    bool IsGate() const { return kind == Kind::Obstacle && gate != 0; }
 
     auto operator<=>(const Footprint&) const = default;
 
@@ -31,6 +36,8 @@ struct Footprint {
     float halfLength;
     float halfWidth;
     float radius;
+    /// The number of the one agent that may walk through this obstacle; 0 for none.
+    int gate = 0;
 };
 
 }  // namespace platform

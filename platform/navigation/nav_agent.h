@@ -74,6 +74,7 @@ private:
     int surfaceVersion = 0;
     std::unique_ptr<Route> route;    ///< Null while the agent has no ground.
     int member = 0;                  ///< Its number in the surface's crowd, while it has ground.
+    int gate = 0;                    ///< The gate of its surface that it may walk through, or 0.
     bool isWaitingToSearch = false;  ///< Listed among its surface's waiting searches.
     Vec3 objectPosition{0};          ///< Where the agent last saw or put its object.
 };

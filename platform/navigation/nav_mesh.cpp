@@ -19,6 +19,9 @@ constexpr int kMaxSearchNodes = 8192;
 constexpr float kDearCost = 3;
 constexpr int kNoIsland = -1;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+/// How much farther than the nearest ground something may be set, to find ground that it need not cross an obstacle
+/// to reach. Beyond that it takes the nearest, or a search over the whole surface could set it down anywhere.
+constexpr float kLongestDetour = 5;
 
 Vec2 FromAbove(Vec3 point) {
     return {point.x, point.z};
@@ -39,6 +42,12 @@ void ForEachTileNear(const Footprint& footprint, float margin, Visit visit) {
     }
 }
 
+/// Whether an obstacle stands in the way of one who may walk through `gate`, and is low enough to matter.
+bool IsInTheWay(const Footprint& each, float feet, Clearance clearance, int gate) {
+    return each.kind == Footprint::Kind::Obstacle && !(each.IsGate() && each.gate == gate) &&
+           each.bottom < feet + clearance.height;
+}
+
 }  // namespace
 
 NavMesh::NavMesh() : firstSlotByTile(kMaxTiles) {
@@ -46,8 +55,12 @@ NavMesh::NavMesh() : firstSlotByTile(kMaxTiles) {
     if (dtStatusFailed(mesh.init(&params)) || dtStatusFailed(query.init(&mesh, kMaxSearchNodes))) {
         throw std::bad_alloc();
     }
-    anyGround.setAreaCost(kDearArea, kDearCost);
-    plainGround.setIncludeFlags(kPlainArea);
+    for (int gate = 0; gate <= kMostGates; ++gate) {
+        dtQueryFilter& ground = groundByGate[gate];
+        ground.setIncludeFlags(FlagOf(kPlainArea) | FlagOf(kDearArea) | (gate != 0 ? FlagOf(GateArea(gate)) : 0));
+        ground.setAreaCost(kDearArea, kDearCost);
+    }
+    plainGround.setIncludeFlags(FlagOf(kPlainArea));
 }
 
 int NavMesh::Update(std::vector<Footprint> newFootprints, Clearance newClearance) {
@@ -107,9 +120,19 @@ void NavMesh::FindIslands() {
     patchBySlot.assign(polygons.size(), 0);
     patches.clear();
     islandStarts.assign(1, 0);
-    for (const dtPolyRef polygon : polygons) {
-        if (islandBySlot[SlotOf(polygon)] == kNoIsland) FloodIsland(polygon);
+    // Gates join the island of the ground beside them, and each one left over is an island by itself.
+    for (const bool isGate : {false, true}) {
+        for (const dtPolyRef polygon : polygons) {
+            if (IsGate(polygon) == isGate && islandBySlot[SlotOf(polygon)] == kNoIsland) FloodIsland(polygon);
+        }
     }
+}
+
+bool NavMesh::IsGate(dtPolyRef polygon) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* area = nullptr;
+    mesh.getTileAndPolyByRefUnsafe(polygon, &tile, &area);
+    return area->getArea() >= kFirstGateArea;
 }
 
 void NavMesh::FloodIsland(dtPolyRef seed) {
@@ -119,7 +142,7 @@ void NavMesh::FloodIsland(dtPolyRef seed) {
         if (polygonsIsland != kNoIsland) return;
         polygonsIsland = island;
         patchBySlot[SlotOf(polygon)] = patches.size();
-        patches.push_back({polygon, Vec2(kInfinity), Vec2(-kInfinity)});
+        patches.push_back({polygon, 0, Vec2(kInfinity), Vec2(-kInfinity)});
     };
     join(seed);
     for (std::size_t next = islandStarts.back(); next < patches.size(); ++next) {
@@ -127,11 +150,13 @@ void NavMesh::FloodIsland(dtPolyRef seed) {
         const dtMeshTile* tile = nullptr;
         const dtPoly* polygon = nullptr;
         mesh.getTileAndPolyByRefUnsafe(patch.polygon, &tile, &polygon);
+        patch.flags = polygon->flags;
         for (int i = 0; i < polygon->vertCount; ++i) {
             const Vec2 corner = FromAbove(CornerOf(*tile, *polygon, i));
             patch.low = glm::min(patch.low, corner);
             patch.high = glm::max(patch.high, corner);
         }
+        if (polygon->getArea() >= kFirstGateArea) continue;
         for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
             join(tile->links[link].ref);
         }
@@ -144,10 +169,10 @@ std::size_t NavMesh::SlotOf(dtPolyRef polygon) const {
 }
 
 template <class Accept>
-std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 target, Accept accept) const {
+std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 target, int gate, Accept accept) const {
     // Most targets stand on the surface. The scan below would stop at the first patch that holds one, and Detour's
     // tree of each tile finds that patch without a look at every other.
-    if (auto holding = FirstHolding(among, target); holding && accept(holding->position)) {
+    if (auto holding = FirstHolding(among, target, gate); holding && accept(holding->position)) {
         query.getPolyHeight(holding->polygon, glm::value_ptr(holding->position), &holding->position.y);
         return holding;
     }
@@ -156,8 +181,9 @@ std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 targ
     const auto squaredDistance = [aim](Vec2 point) { return glm::dot(point - aim, point - aim); };
     std::optional<NavPoint> nearest;
     float least = kInfinity;
+    const unsigned short walkable = Ground(gate).getIncludeFlags();
     for (const Patch& patch : among) {
-        if (squaredDistance(glm::clamp(aim, patch.low, patch.high)) >= least) continue;
+        if ((patch.flags & walkable) == 0 || squaredDistance(glm::clamp(aim, patch.low, patch.high)) >= least) continue;
         Vec3 point;
         query.closestPointOnPolyBoundary(patch.polygon, glm::value_ptr(target), glm::value_ptr(point));
         const float distance = squaredDistance(FromAbove(point));
@@ -170,13 +196,13 @@ std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 targ
     return nearest;
 }
 
-std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3 target) const {
+std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3 target, int gate) const {
     constexpr int kMostHolding = 16;
     constexpr float kAnyHeight = 1e4f;
     const Vec3 halfExtents(kNavCellSize / 8, kAnyHeight, kNavCellSize / 8);
     std::array<dtPolyRef, kMostHolding> polygons;
     int count = 0;
-    const dtStatus status = query.queryPolygons(glm::value_ptr(target), glm::value_ptr(halfExtents), &anyGround,
+    const dtStatus status = query.queryPolygons(glm::value_ptr(target), glm::value_ptr(halfExtents), &Ground(gate),
                                                 polygons.data(), &count, kMostHolding);
     if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) return std::nullopt;
 
@@ -197,20 +223,25 @@ std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3
     return holding;
 }
 
-std::optional<NavPoint> NavMesh::Footing(Vec3 position) const {
-    const auto nearest = Nearest(patches, position, [](Vec3) { return true; });
-    if (!nearest || !IsObstacleBetween(position, nearest->position)) return nearest;
-    return Nearest(patches, position, [&](Vec3 point) { return !IsObstacleBetween(position, point); })
+std::optional<NavPoint> NavMesh::Footing(Vec3 position, int gate) const {
+    const auto nearest = Nearest(patches, position, gate, [](Vec3) { return true; });
+    const auto isClear = [&](Vec3 point) {
+        return !IsObstacleBetween(position, point, gate) && !IsAcrossObstacle(position, point, gate);
+    };
+    if (!nearest || isClear(nearest->position)) return nearest;
+    const float farthest = glm::length(Flat(nearest->position - position)) + kLongestDetour;
+    return Nearest(patches, position, gate,
+                   [&](Vec3 point) { return glm::length(Flat(point - position)) <= farthest && isClear(point); })
         .value_or(*nearest);
 }
 
 /// The obstacles that `from` lies in do not count: those have to be left somehow.
-bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to) const {
+bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to, int gate) const {
     const float length = glm::length(Flat(to - from));
     if (length < kNavCellSize) return false;
     const Vec3 direction = Flat(to - from) / length;
     return std::ranges::any_of(footprints, [&](const Footprint& each) {
-        if (each.kind != Footprint::Kind::Obstacle || each.bottom >= to.y + clearance.height) return false;
+        if (!IsInTheWay(each, to.y, clearance, gate)) return false;
         // Each stride is the distance to the obstacle, and so cannot overstep it.
         constexpr float kTouching = 0.01f;
         for (float walked = 0; walked < length;) {
@@ -222,11 +253,24 @@ bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to) const {
     });
 }
 
-NavPoint NavMesh::NearestReachable(dtPolyRef from, Vec3 target) const {
+/// One who stands where an obstacle has come leaves it on the side where it stood, and not through a doorway that the
+/// obstacle stands in.
+bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, int gate) const {
+    return std::ranges::any_of(footprints, [&](const Footprint& each) {
+        if (!IsInTheWay(each, from.y, clearance, gate) || each.DistanceTo(from) >= clearance.radius) return false;
+        const Vec2 start = each.OffsetOf(from);
+        const Vec2 end = each.OffsetOf(to);
+        // Beyond its ends the obstacle divides nothing, and a step aside may overstep its middle by less than a body.
+        const float reach = std::max(each.halfLength, each.halfWidth) + each.radius + clearance.radius;
+        return (start.y < 0) != (end.y < 0) && std::abs(end.y) > clearance.radius && std::abs(end.x) < reach;
+    });
+}
+
+NavPoint NavMesh::NearestReachable(dtPolyRef from, Vec3 target, int gate) const {
     const int island = islandBySlot[SlotOf(from)];
     const std::span<const Patch> among(patches.begin() + islandStarts[island],
                                        patches.begin() + islandStarts[island + 1]);
-    return Nearest(among, target, [](Vec3) { return true; }).value_or(NavPoint{});
+    return Nearest(among, target, gate, [](Vec3) { return true; }).value_or(NavPoint{});
 }
 
 std::vector<std::vector<Vec3>> NavMesh::Outlines() const {
@@ -235,6 +279,7 @@ std::vector<std::vector<Vec3>> NavMesh::Outlines() const {
         const dtMeshTile* baked = mesh.getTileByRef(tile.ref);
         if (baked == nullptr) continue;
         for (const dtPoly& polygon : std::span(baked->polys, baked->header->polyCount)) {
+            if (polygon.getArea() >= kFirstGateArea) continue;
             auto& outline = outlines.emplace_back();
             for (int i = 0; i < polygon.vertCount; ++i) outline.push_back(CornerOf(*baked, polygon, i));
         }
@@ -242,8 +287,8 @@ std::vector<std::vector<Vec3>> NavMesh::Outlines() const {
     return outlines;
 }
 
-const dtQueryFilter& NavMesh::ShortCutGround(dtPolyRef from) const {
-    return query.isValidPolyRef(from, &plainGround) ? plainGround : anyGround;
+const dtQueryFilter& NavMesh::ShortCutGround(dtPolyRef from, int gate) const {
+    return query.isValidPolyRef(from, &plainGround) ? plainGround : Ground(gate);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -26,19 +27,22 @@ public:
     /// Moves on whenever a tile changes, which voids every `NavPoint`.
     int Version() const { return version; }
 
-    /// Where something at `position` gets onto the surface: the nearest point, if possible with no obstacle between.
-    std::optional<NavPoint> Footing(Vec3 position) const;
-    /// The point nearest to `target` that can be walked to from the polygon `from`.
-    NavPoint NearestReachable(dtPolyRef from, Vec3 target) const;
+    /// Where something at `position` that may walk through `gate` gets onto the surface: the nearest point, if
+    /// possible with no obstacle between and on the same side of each obstacle that it stands in.
+    std::optional<NavPoint> Footing(Vec3 position, int gate = 0) const;
+    /// The point nearest to `target` that can be walked to from the polygon `from`. Gates divide the surface, as
+    /// though they were obstacles.
+    NavPoint NearestReachable(dtPolyRef from, Vec3 target, int gate = 0) const;
 
-    /// The corners of every polygon, tile by tile.
+    /// The corners of every polygon that anyone may walk on, tile by tile: gates are left out.
     std::vector<std::vector<Vec3>> Outlines() const;
 
     dtNavMesh& Detour() { return mesh; }
     dtNavMeshQuery& Query() { return query; }
-    const dtQueryFilter& AnyGround() const { return anyGround; }
+    /// The ground that one who may walk through `gate` walks on: every gate but that is shut.
+    const dtQueryFilter& Ground(int gate = 0) const { return groundByGate[gate]; }
     /// The ground that a short cut from a polygon may cross: it never leads from plain ground onto dear ground.
-    const dtQueryFilter& ShortCutGround(dtPolyRef from) const;
+    const dtQueryFilter& ShortCutGround(dtPolyRef from, int gate = 0) const;
 
 private:
     struct Tile {
@@ -50,6 +54,7 @@ private:
     /// A polygon and its bounds along x and z.
     struct Patch {
         dtPolyRef polygon;
+        unsigned short flags;
         Vec2 low;
         Vec2 high;
     };
@@ -58,19 +63,22 @@ private:
     void Replace(TileIndex index, Tile& tile, std::vector<Footprint> input);
     void FindIslands();
     void FloodIsland(dtPolyRef seed);
+    bool IsGate(dtPolyRef polygon) const;
     std::size_t SlotOf(dtPolyRef polygon) const;
-    bool IsObstacleBetween(Vec3 from, Vec3 to) const;
+    bool IsObstacleBetween(Vec3 from, Vec3 to, int gate) const;
+    /// Whether `to` lies across the middle of an obstacle that `from` stands in.
+    bool IsAcrossObstacle(Vec3 from, Vec3 to, int gate) const;
     template <class Accept>
-    std::optional<NavPoint> Nearest(std::span<const Patch> among, Vec3 target, Accept accept) const;
+    std::optional<NavPoint> Nearest(std::span<const Patch> among, Vec3 target, int gate, Accept accept) const;
     /// The first of `among` whose polygon holds `target` as seen from above, with the point itself.
-    std::optional<NavPoint> FirstHolding(std::span<const Patch> among, Vec3 target) const;
+    std::optional<NavPoint> FirstHolding(std::span<const Patch> among, Vec3 target, int gate) const;
 
     std::vector<Footprint> footprints;
     Clearance clearance;
     std::map<TileIndex, Tile> tiles;
     dtNavMesh mesh;  ///< After `tiles`, whose memory it reads as it is destroyed.
     dtNavMeshQuery query;
-    dtQueryFilter anyGround;
+    std::array<dtQueryFilter, kMostGates + 1> groundByGate;
     dtQueryFilter plainGround;
     int version = 0;
 

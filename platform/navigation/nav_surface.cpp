@@ -1,6 +1,9 @@
 #include "platform/navigation/nav_surface.h"
 
+#include <algorithm>
+
 #include "platform/navigation/crowd.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
 
@@ -18,7 +21,10 @@ void NavSurface::Build() {
         if (collider.isTrigger || !(isGround || obstacleLayers.Contains(layer))) return;
         const Volume volume = collider.WorldVolume();
         if (volume.HalfBounds() == Vec3(0)) return;
-        footprints.emplace_back(isGround ? Footprint::Kind::Ground : Footprint::Kind::Obstacle, volume);
+        Footprint& footprint =
+            footprints.emplace_back(isGround ? Footprint::Kind::Ground : Footprint::Kind::Obstacle, volume);
+        const auto* gate = isGround ? nullptr : collider.Object().GetComponentInParent<NavGate>();
+        if (gate != nullptr && gate->opensFor) footprint.gate = TakeGate(*gate->opensFor);
     });
     NavModifierVolume::ForEachRunning([&](const NavModifierVolume& modifier) {
         const Pose& pose = modifier.Object().WorldPose();
@@ -32,6 +38,19 @@ void NavSurface::Build() {
 
 std::vector<std::vector<Vec3>> NavSurface::Outlines() const {
     return mesh->Outlines();
+}
+
+int NavSurface::TakeGate(NavAgent& agent) {
+    if (const int gate = GateOf(agent); gate != 0) return gate;
+    const auto free = std::ranges::find(gateKeepers, nullptr, &Ref<NavAgent>::Get);
+    if (free == gateKeepers.end()) return 0;
+    *free = agent;
+    return static_cast<int>(free - gateKeepers.begin()) + 1;
+}
+
+int NavSurface::GateOf(const NavAgent& agent) const {
+    const auto found = std::ranges::find(gateKeepers, &agent, &Ref<NavAgent>::Get);
+    return found == gateKeepers.end() ? 0 : static_cast<int>(found - gateKeepers.begin()) + 1;
 }
 
 NavSurface* NavSurface::Current() {

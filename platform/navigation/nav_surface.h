@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <vector>
 
+#include "platform/navigation/tile_baker.h"
 #include "platform/scene/roster.h"
 
 namespace platform {
@@ -31,7 +33,7 @@ public:
     int BuildCount() const { return buildCount; }
     /// How many tiles the last `Build` baked.
     int BakedTileCount() const { return bakedTileCount; }
-    /// The corners of every walkable polygon.
+    /// The corners of every polygon that anyone may walk on, which a gate's are not.
     std::vector<std::vector<Vec3>> Outlines() const;
 
 private:
@@ -39,6 +41,11 @@ private:
 
     /// The running surface that was enabled last, which is the one that agents use.
     static NavSurface* Current();
+
+    /// The number of the gate that `agent` may walk through, giving it one if it has none; 0 when all are taken.
+    int TakeGate(NavAgent& agent);
+    /// 0 for an agent that may walk through no gate.
+    int GateOf(const NavAgent& agent) const;
 
     void AtFirstFrame() override { Build(); }
 
@@ -54,6 +61,15 @@ private:
     int searchesLeft = kSearchesPerStep;
     int buildCount = 0;
     int bakedTileCount = 0;
+    /// By gate number, from 1. A number stays with its agent while the agent lives, so that tiles keep their input.
+    std::array<Ref<NavAgent>, kMostGates> gateKeepers;
+};
+
+/// Lets one agent walk through the obstacles of its object and of those below it, from the next `NavSurface::Build`
+/// on; they stand in everyone else's way.
+class NavGate final : public Component {
+public:
+    Ref<NavAgent> opensFor;
 };
 
 /// While it runs, marks a box of ground as dearer to cross, from the next `NavSurface::Build` on.

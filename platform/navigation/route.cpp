@@ -65,7 +65,7 @@ void Route::Reset(NavPoint start) {
 
 bool Route::LeadTo(Vec3 destination) {
     if (lastDestination && AreWithin(*lastDestination, destination, kSamePoint)) return false;
-    const NavPoint goal = mesh.NearestReachable(corridor.getFirstPoly(), destination);
+    const NavPoint goal = mesh.NearestReachable(corridor.getFirstPoly(), destination, gate);
     if (goal.polygon == 0) return false;  // The destination is not a finite point.
 
     const bool isNudged = lastDestination && TryNudgeGoal(goal);
@@ -92,7 +92,7 @@ void Route::SlideTo(Vec3 position) {
     if (Flat(position) == Flat(before.position)) return;
     {
         const LibraryScope timed;
-        corridor.movePosition(glm::value_ptr(position), &mesh.Query(), &mesh.AnyGround());
+        corridor.movePosition(glm::value_ptr(position), &mesh.Query(), &Ground());
     }
     if (!lastDestination) {
         Reset(Here());
@@ -108,8 +108,9 @@ void Route::SlideTo(Vec3 position) {
 }
 
 bool Route::TryKeep() {
-    wasKept = lastDestination && corridor.isValid(kMaxPolygons, &mesh.Query(), &mesh.AnyGround()) &&
-              AreWithin(mesh.NearestReachable(Here().polygon, *lastDestination).position, Goal().position, kSamePoint);
+    wasKept =
+        lastDestination && corridor.isValid(kMaxPolygons, &mesh.Query(), &Ground()) &&
+        AreWithin(mesh.NearestReachable(Here().polygon, *lastDestination, gate).position, Goal().position, kSamePoint);
     return wasKept;
 }
 
@@ -127,7 +128,7 @@ NavPoint Route::Goal() const {
 bool Route::TryNudgeGoal(NavPoint goal) {
     if (!AreWithin(goal.position, searchedGoal, kMaxGoalDrift)) return false;
     const LibraryScope timed;
-    corridor.moveTargetPosition(glm::value_ptr(goal.position), &mesh.Query(), &mesh.AnyGround());
+    corridor.moveTargetPosition(glm::value_ptr(goal.position), &mesh.Query(), &Ground());
     return AreWithin(Goal().position, goal.position, kSamePoint);
 }
 
@@ -136,7 +137,7 @@ void Route::Search(NavPoint goal) {
     std::array<dtPolyRef, kMaxPolygons - 1> polygons;
     int count = 0;
     mesh.Query().findPath(corridor.getFirstPoly(), goal.polygon, corridor.getPos(), glm::value_ptr(goal.position),
-                          &mesh.AnyGround(), polygons.data(), &count, polygons.size());
+                          &Ground(), polygons.data(), &count, polygons.size());
     if (count > 0) corridor.setCorridor(glm::value_ptr(goal.position), polygons.data(), count);
     searchedGoal = goal.position;
     wasKept = false;
@@ -151,14 +152,14 @@ void Route::Survey(int shortCuts) {
         const LibraryScope timed;
         const auto findCorners = [&] {
             count = corridor.findCorners(corners.data(), flags.data(), polygons.data(), kMaxCorners, &mesh.Query(),
-                                         &mesh.AnyGround());
+                                         &Ground());
         };
         findCorners();
         // The search goes by the middles of edges, so its way bends at tile corners that stand in the open.
         for (int i = 0; i < shortCuts && count > 1; ++i) {
             const WayStart before(corridor);
             corridor.optimizePathVisibility(&corners[3], kSightRange, &mesh.Query(),
-                                            &mesh.ShortCutGround(corridor.getFirstPoly()));
+                                            &mesh.ShortCutGround(corridor.getFirstPoly(), gate));
             // The same way has the same corners, and another try would find the same nothing.
             if (WayStart(corridor) == before) break;
             findCorners();

@@ -20,6 +20,8 @@ public:
 
     /// Starts afresh from `start`, without a goal.
     void Reset(NavPoint start);
+    /// From now on walks through the gate with this number as well; 0 for none.
+    void SetGate(int number) { gate = number; }
     /// Makes the reachable point nearest to `destination` the goal. Returns whether that makes a search due.
     bool LeadTo(Vec3 destination);
     /// Moves toward `position` as far as the surface's edges allow.
@@ -41,7 +43,10 @@ private:
     /// Cuts needless corners, then sets the length and the heading.
     void Survey(int shortCuts);
 
+    const dtQueryFilter& Ground() const { return mesh.Ground(gate); }
+
     NavMesh& mesh;
+    int gate = 0;
     dtPathCorridor corridor;
     std::optional<Vec3> lastDestination;
     std::optional<NavPoint> dueGoal;

@@ -1,5 +1,6 @@
 #include "platform/navigation/tile_baker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <DetourAlloc.h>
@@ -52,7 +53,7 @@ public:
         bool isSound = rcCreateHeightfield(&context, solid, width, width, glm::value_ptr(low), glm::value_ptr(high),
                                            kNavCellSize, kCellHeight);
         for (const Footprint& footprint : footprints) {
-            if (footprint.kind == Footprint::Kind::Dear) continue;
+            if (footprint.kind == Footprint::Kind::Dear || footprint.IsGate()) continue;
             // Ground comes first: added after an obstacle, it would make the obstacle's top walkable.
             const bool isGround = footprint.kind == Footprint::Kind::Ground;
             const int top = LevelOf(footprint.top);
@@ -72,6 +73,10 @@ public:
         for (const Footprint& footprint : footprints) {
             if (footprint.kind == Footprint::Kind::Dear) MarkDear(footprint);
         }
+        // A gate takes the ground that it would have taken from everyone as an obstacle, and leaves it to one.
+        for (const Footprint& footprint : footprints) {
+            if (footprint.IsGate()) MarkGate(footprint, headroom);
+        }
         return true;
     }
 
@@ -84,7 +89,7 @@ public:
 
     bool Pack(std::vector<unsigned char>& packed) {
         if (polygons.npolys == 0) return true;
-        std::copy_n(polygons.areas, polygons.npolys, polygons.flags);
+        std::transform(polygons.areas, polygons.areas + polygons.npolys, polygons.flags, FlagOf);
 
         dtNavMeshCreateParams params{};
         params.verts = polygons.verts;
@@ -119,8 +124,8 @@ private:
         const auto cellOf = [&](Vec3 point) {
             return glm::ivec3(glm::clamp((point - low) / kNavCellSize, 0.0f, width - 1.0f));
         };
-        const glm::ivec3 first = cellOf(footprint.Center() - footprint.HalfBounds());
-        const glm::ivec3 last = cellOf(footprint.Center() + footprint.HalfBounds());
+        const glm::ivec3 first = cellOf(footprint.Center() - footprint.HalfBounds() - reach);
+        const glm::ivec3 last = cellOf(footprint.Center() + footprint.HalfBounds() + reach);
         for (int z = first.z; z <= last.z; ++z) {
             for (int x = first.x; x <= last.x; ++x) {
                 if (footprint.DistanceTo(low + Vec3(x + 0.5f, 0, z + 0.5f) * kNavCellSize) <= reach) visit(x, z);
@@ -128,14 +133,22 @@ private:
         }
     }
 
-    void MarkDear(const Footprint& footprint) {
-        const int bottom = LevelOf(footprint.bottom);
+    void MarkDear(const Footprint& footprint) { Mark(footprint, 0, LevelOf(footprint.bottom), kDearArea); }
+
+    /// As far as an obstacle's reach and the erosion round it, over ground that it would leave too little headroom.
+    void MarkGate(const Footprint& footprint, int headroom) {
+        Mark(footprint, clearance.radius + kObstacleReach, LevelOf(footprint.bottom) - headroom,
+             GateArea(footprint.gate));
+    }
+
+    /// Gives `area` to the walkable spans within `reach` of the footprint, from `bottom` to its top.
+    void Mark(const Footprint& footprint, float reach, int bottom, unsigned char area) {
         const int top = LevelOf(footprint.top);
-        ForEachCell(footprint, 0, [&](int x, int z) {
+        ForEachCell(footprint, reach, [&](int x, int z) {
             const rcCompactCell& cell = open.cells[x + z * width];
             for (unsigned i = cell.index, end = cell.index + cell.count; i < end; ++i) {
                 const int level = open.spans[i].y;
-                if (open.areas[i] != RC_NULL_AREA && level >= bottom && level <= top) open.areas[i] = kDearArea;
+                if (open.areas[i] != RC_NULL_AREA && level >= bottom && level <= top) open.areas[i] = area;
             }
         });
     }

@@ -246,6 +246,57 @@ TEST_F(NavigationTest, AnAgentStepsOutFromUnderANewObstacleButNotOverAWall) {
     EXPECT_NEAR(FlatDistance(agent.Position(), {8.7f, 0, 11}), 4.5f, 0.4f);
 }
 
+TEST_F(NavigationTest, AnAgentCaughtUnderANewBlockStepsOutOnTheSideWhereItStood) {
+    // A bench just inside the doorway puts the nearest open ground outside, for some who stand inside.
+    AddWall({0, 0, 1.5f}, {3, 1, 1});
+    for (const float z : {-0.5f, -0.1f, 0.1f, 0.3f, 0.5f}) {
+        for (const float x : {-1.2f, 0.0f, 1.2f}) {
+            SCOPED_TRACE(testing::Message() << x << ", " << z);
+            NavAgent& agent = AddAgent({x, 0, z});
+            Step();
+            SceneObject& block = AddBlock({x, 0, 0});
+            surface->Build();
+            Step();
+            // Less than a body across the middle of the block, which a step aside along the doorway may be.
+            EXPECT_GT(agent.Position().z * (z > 0 ? 1 : -1), -0.5f);
+            EXPECT_LT(FlatDistance(agent.Position(), {x, 0, z}), 3);
+            agent.Object().SetActive(false);
+            block.SetActive(false);
+        }
+    }
+}
+
+TEST_F(NavigationTest, AGateLetsItsOneAgentThroughAndHoldsEveryoneElseBack) {
+    NavAgent& keeper = AddAgent({0, 0, -0.3f});
+    keeper.holdsItsGround = true;
+    Step();
+    for (SceneObject* block : CloseDoorway()) block->Add<NavGate>().opensFor = keeper;
+    surface->Build();
+    NavAgent& other = AddAgent({2, 0, -6});
+    other.SetDestination(kInRoom);
+    Step();
+    // Where the keeper stood when the doorway closed, it stays.
+    EXPECT_LT(FlatDistance(keeper.Position(), {0, 0, -0.3f}), 0.01f);
+
+    keeper.Object().SetPosition({-2, 0, -6});
+    Step();
+    for (int frame = 0; frame < 100; ++frame) {
+        keeper.Move({0, 0, 0.1f});
+        Step();
+    }
+    EXPECT_NEAR(keeper.Position().z, 4, 0.05f);
+    EXPECT_NEAR(keeper.Position().x, -2, 0.05f);
+    ASSERT_TRUE(Arrives(other));
+    EXPECT_FALSE(std::abs(other.Position().x) < 10 && other.Position().z > -0.6f);
+
+    // Someone else who stands in the doorway as it closes is kept outside it too.
+    NavAgent& bystander = AddAgent({2, 0, -0.2f});
+    Step();
+    surface->Build();
+    Step();
+    EXPECT_LT(bystander.Position().z, -0.6f);
+}
+
 TEST_F(NavigationTest, AHandSteeredAgentSlidesAlongWallsAndIsNeverPushed) {
     NavAgent& player = AddAgent({8.9f, 0, 2});
     player.holdsItsGround = true;

@@ -1,6 +1,7 @@
 #include "tools/playtest/checks.h"
 
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "game/arena/scene_level_handler.h"
 #include "game/arena/throw_controllers.h"
 #include "game/arena/throwable_object.h"
+#include "game/characters/character.h"
 #include "game/characters/health.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
@@ -35,6 +37,12 @@ constexpr double kLongestStayAfterWin = 300;
 /// How far under or over the ground anything may be.
 constexpr float kDeepest = 1;
 constexpr float kHighest = 20;
+/// How far beyond its speed a walker may go in a frame. Others jostle it, by as much as its own width in a crowd.
+constexpr float kSpeedSlack = 1.25f;
+/// How far a rebuild of the ground may set a walker, which steps out from under a new block or building.
+constexpr float kLongestStepOut = 3;
+/// Seconds in which a walker that has come into play finds its ground and leaves those that it came on top of.
+constexpr double kSettling = 0.5;
 
 using Blocks = std::vector<const ThrowableObject*>;
 
@@ -143,6 +151,7 @@ Checks::Checks(const MapController& map)
 
 void Checks::Run() {
     CheckPositions();
+    CheckStrides();
     CheckBlocks(map);
     for (const RoomBase* room : map.Rooms) CheckHelpers(*room);
     CheckSpawner(*CurrentLevel()->EnemySpawner);
@@ -166,6 +175,42 @@ void Checks::CheckPositions() const {
     RigidBody::ForEachRunning([&](const RigidBody& body) {
         if (body.GetComponent<ThrowableObject>() != nullptr) requireInside(body);
     });
+}
+
+/// A walker goes no farther in a frame than its speed takes it. It may be placed further by the rules: as it comes
+/// into play, is revived or sent to a room (it is switched off and on, or its room changes), or when the ground is
+/// rebuilt under it.
+void Checks::CheckStrides() {
+    const int builds = map.GetComponent<NavSurface>()->BuildCount();
+    const bool isRebuilt = std::exchange(buildCount, builds) != builds;
+    std::unordered_map<const NavAgent*, Stride> walking;
+    NavAgent::ForEachRunning([&](const NavAgent& agent) {
+        const auto* character = agent.GetComponent<CharacterBase>();
+        Stride now{agent.Position(),
+                   agent.speed,
+                   character ? character->CharactersRoom.Get() : nullptr,
+                   character && character->HasEnteredRoom(),
+                   character && character->Health->IsAlive(),
+                   Now()};
+        const auto before = strides.find(&agent);
+        // One that comes back to life, from the pool too, starts where it is put.
+        const bool isPlaced = before == strides.end() || before->second.room != now.room ||
+                              before->second.hasEnteredRoom != now.hasEnteredRoom ||
+                              before->second.isAlive != now.isAlive;
+        if (!isPlaced) now.since = before->second.since;
+        walking.emplace(&agent, now);
+        if (isPlaced || now.since + kSettling > Now()) return;
+
+        const float stride = glm::length(Flat(now.position - before->second.position));
+        const float allowed = std::max(before->second.speed, now.speed) * FrameTime() * kSpeedSlack + 2 * agent.radius +
+                              (isRebuilt ? kLongestStepOut : 0);
+        if (stride > allowed) {
+            throw CheckFailure(fmt::format("{} went {:.2f} in a frame, where its speed allows {:.2f}: ({}, {}, {})",
+                                           agent.Object().name, stride, allowed, now.position.x, now.position.y,
+                                           now.position.z));
+        }
+    });
+    strides = std::move(walking);
 }
 
 void Checks::CheckEnding() {

@@ -2,10 +2,16 @@
 
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/math.h"
 
 class MapController;
+class RoomBase;
+
+namespace platform {
+class NavAgent;
+}
 
 namespace playtest {
 
@@ -25,9 +31,23 @@ public:
 
 private:
     void CheckPositions() const;
+    void CheckStrides();
     void CheckEnding();
 
+    /// Where a walker was at the end of the last frame, and what it could do then.
+    struct Stride {
+        platform::Vec3 position;
+        float speed;
+        const RoomBase* room;
+        bool hasEnteredRoom;
+        bool isAlive;
+        double since;  ///< When it came into play.
+    };
+
     const MapController& map;
+    /// Those that were walking at the end of the last frame.
+    std::unordered_map<const platform::NavAgent*, Stride> strides;
+    int buildCount = 0;
     // The corners of the arena's ground.
     platform::Vec3 low;
     platform::Vec3 high;

@@ -4,6 +4,8 @@
 #include "game/arena/countdown_handler.h"
 #include "game/arena/room_selection_handler.h"
 #include "game/hud/feedback_ui.h"
+#include "platform/device/device.h"
+#include "platform/graphics/camera.h"
 #include "platform/navigation/nav_surface.h"
 #include "tests/game/arena/arena_test.h"
 
@@ -237,6 +239,40 @@ TEST_F(MatchFlowTest, LevelOpensWithThePlayCameraAndThenTheInGameMenu) {
     RunToLevelTime(4);
     EXPECT_TRUE(IsShown<GamePlayMenu>());
 }
+
+class ViewTest : public ArenaTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ViewTest, KeepsThePlayerWellInsideWhereverItWalks) {
+    const bool isMirrored = GetParam();
+    {
+        StartQuietMatch(isMirrored);
+        const RoomBase& room = PlayersRoom();
+        const Vec3 door = room.DoorPosition->Position();
+        const Vec3 out = room.Object().Forward();
+        const Vec3 across = glm::cross(kUp, out);
+        const Vec3 toCentre = Flat(room.Position() - door);
+        const Vec3 places[] = {room.Position(),
+                               door + toCentre * 1.8f + across * 6.0f,
+                               door - out + across * 5.0f,
+                               door + out * 3.0f,
+                               door + out * 8.0f + across * 10.0f,
+                               door + out * 12.0f - across * 18.0f,
+                               RivalsRoom().DoorPosition->Position() + RivalsRoom().Object().Forward() * 2.0f};
+        for (const Vec3& place : places) {
+            Teleport(ThePlayer(), place);
+            Run(2);
+            const Vec3 seen = Camera::Main()->WorldToScreenPoint(ThePlayer().Position());
+            const Vec2 share = Vec2(seen) / Vec2(Device().screenWidth, Device().screenHeight);
+            SCOPED_TRACE(testing::Message() << "at " << ThePlayer().Position().x << ", " << ThePlayer().Position().z
+                                            << (isMirrored ? ", mirrored" : ""));
+            EXPECT_GT(seen.z, 0);
+            EXPECT_TRUE(share.x > 0.2f && share.x < 0.8f && share.y > 0.15f && share.y < 0.8f)
+                << share.x << ", " << share.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ViewTest, testing::Bool(), [](auto& each) { return each.param ? "Mirrored" : "Plain"; });
 
 TEST_F(MatchFlowTest, InGameMenuDoesNotHideTheMenuOfAnEarlyEnd) {
     StartMatch({.isQuiet = true});

@@ -64,6 +64,81 @@ TEST_P(LandingTest, EachSizeLandsInTheMiddleOfTheColumnsItCovers) {
     }
 }
 
+TEST_P(LandingTest, NoLandingMovesThePlayerWhereverItThrowsFromAndItsOwnBarricadeLetsItThrough) {
+    StartQuietMatch(GetParam());
+    const RoomBase& room = PlayersRoom();
+    const Vec3 door = room.DoorPosition->Position();
+    const Vec3 out = room.Object().Forward();
+    const Vec3 across = glm::cross(kUp, out);
+    const float radius = Hands().ThrowRadius;
+
+    // Throw by throw, each column in turn: in the doorway under the column that the block lands on, and all over the
+    // half circle inside the room.
+    std::vector<Vec3> stands;
+    const std::size_t columnCount = Barricade().snapPoints.size();
+    for (const float depth : {0.4f, 0.0f, -0.3f, -0.8f}) {
+        for (std::size_t column = 0; column < columnCount; ++column) {
+            const std::size_t throwNumber = stands.size();
+            const Vec3 under = Barricade().snapPoints[throwNumber % columnCount]->Position();
+            stands.push_back(Flat(door + across * glm::dot(under - door, across) + out * depth));
+        }
+    }
+    for (const float reach : {0.3f, 0.6f, 0.95f}) {
+        for (int degrees = 20; degrees <= 160; degrees += 35) {
+            const Vec3 way = Yaw(static_cast<float>(degrees)) * across;
+            stands.push_back(door - out * 0.05f + way * reach * radius);
+        }
+    }
+
+    Player& player = ThePlayer();
+    for (const Vec3& stand : stands) {
+        SCOPED_TRACE(testing::Message() << "from " << glm::dot(stand - door, across) << " along the door and "
+                                        << glm::dot(stand - door, out) << " out of it");
+        const ThrowableObject& block = PickUp(OneXOne);
+        Teleport(player, stand);
+        const Vec3 start = player.Position();
+        TapScreen();
+        float farthest = 0;
+        // Through the turn, the flight and the rebuild that follows.
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                farthest = std::max(farthest, glm::length(Flat(player.Position() - start)));
+                return false;
+            },
+            2.5));
+        EXPECT_EQ(Supply().BarricadeCount, 1);
+        EXPECT_LT(farthest, 0.05f);
+        block.ThrowableHealth->Die();
+        Run(0.3);
+    }
+
+    // With the door shut, the owner still walks out through it and back in.
+    for (const SnapSize size : {TwoXTwo, TwoXOne, OneXTwo, OneXOne}) {
+        while (Barricade().IsAbleToSnap(size) && Supply().GetClosestThrowable(size) != nullptr) Throw(size);
+    }
+    ASSERT_TRUE(Barricade().IsBarricadeClosed());
+    Run(1);
+    auto& agent = *player.GetComponent<NavAgent>();
+    const auto walk = [&](Vec3 to) {
+        for (int frame = 0; frame < 200 && glm::length(Flat(to - player.Position())) > 0.1f; ++frame) {
+            agent.Move(glm::normalize(Flat(to - player.Position())) * 0.05f);
+            Step();
+        }
+        return glm::length(Flat(to - player.Position()));
+    };
+    Teleport(player, door - out * 3.0f);
+    EXPECT_LT(walk(door + out * 3.0f), 0.1f);
+    EXPECT_LT(walk(door - out * 3.0f), 0.1f);
+
+    // It stays shut to everyone else.
+    SimpleEnemy& enemy = SpawnEnemy(door + out * 3.0f);
+    auto& enemysAgent = *enemy.GetComponent<NavAgent>();
+    enemysAgent.SetEnabled(true);
+    enemysAgent.SetDestination(door - out * 3.0f);
+    Run(3);
+    EXPECT_GT(glm::dot(enemy.Position() - door, out), 0.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(, LandingTest, testing::Bool(), [](auto& each) { return each.param ? "Mirrored" : "Plain"; });
 
 TEST_F(ThrowTest, FlightTimeGrowsWithTheDistanceUpToOneSecond) {
