@@ -1,6 +1,9 @@
 #include "tools/playtest/wayfinder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <queue>
 
 using namespace platform;
@@ -116,6 +119,23 @@ std::vector<Wayfinder::Cell> Wayfinder::Search(Cell start, Cell goal) const {
     return cells;
 }
 
+std::optional<Wayfinder::Cell> Wayfinder::NearestClear(Cell cell) const {
+    constexpr int kFarthest = 8;  // Cells: a block's width, and more.
+    std::optional<Cell> nearest;
+    float best = kInfinity;
+    for (int y = -kFarthest; y <= kFarthest; ++y) {
+        for (int x = -kFarthest; x <= kFarthest; ++x) {
+            const Cell near = glm::clamp(cell + Cell(x, y), Cell(1), size - 2);
+            const float distance = glm::length(Vec2(near - cell));
+            if (ground[IndexOf(near)] != Blocked && distance < best) {
+                best = distance;
+                nearest = near;
+            }
+        }
+    }
+    return nearest;
+}
+
 bool Wayfinder::IsClearBetween(Vec3 from, Vec3 to) const {
     const int samples = 1 + static_cast<int>(2 * glm::distance(from, to) / kCellSize);
     for (int i = 1; i <= samples; ++i) {
@@ -131,7 +151,16 @@ std::vector<Vec3> Wayfinder::FindWay(Vec3 from, Vec3 to, const std::vector<Volum
     for (const Volume& volume : avoided) Avoid(volume);
     if (IsClearBetween(from, to)) return {Flat(to)};
 
-    const std::vector<Cell> cells = Search(CellAt(from), CellAt(to));
+    // One who stands where the outlines have no ground, as the player may on its own barricade, first steps off it.
+    Cell start = CellAt(from);
+    std::vector<Cell> cells;
+    if (ground[IndexOf(start)] == Blocked) {
+        if (const std::optional<Cell> clear = NearestClear(start)) {
+            start = *clear;
+            cells.push_back(start);
+        }
+    }
+    std::ranges::copy(Search(start, CellAt(to)), std::back_inserter(cells));
     std::vector<Vec3> corners;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Vec3 latest = corners.empty() ? from : corners.back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/navigation/nav_surface.h"
@@ -25,6 +26,8 @@ private:
     void Fill(const std::vector<platform::Vec3>& polygon);
     void Avoid(const platform::Volume& volume);
     std::vector<Cell> Search(Cell start, Cell goal) const;
+    /// The nearest cell within a few that is not blocked, if any.
+    std::optional<Cell> NearestClear(Cell cell) const;
     bool IsClearBetween(platform::Vec3 from, platform::Vec3 to) const;
 
     Cell CellAt(platform::Vec3 point) const;
