@@ -31,6 +31,8 @@ void AddStatusRows(platform::SceneObject& canvas, const MatchHudSetup& setup);
 ScoreboardUI& AddScoreboard(platform::SceneObject& parent, const MatchHudSetup& setup);
 /// The steps and their captions.
 void AddTutorial(platform::SceneObject& canvas);
+/// Whether the tutorial's caption stands under the status rows, rather than at the bottom of the screen.
+bool IsCaptionOnTop();
 /// The tutorial's arrows.
 void AddPointer(platform::SceneObject& canvas);
 

@@ -54,8 +54,8 @@ private:
     static constexpr float kEdgeClearOfTop = 520;
     /// From the tip of the marker arrow to its other end at the largest: at the throw steps' scale, fully pulsed out.
     static constexpr float kLongestMarkerArrow = 200;
-    /// A marker arrow that points down at a target higher than this would cover the caption, so it points up.
-    static constexpr float kMarkerClearOfTop = kEdgeClearOfTop + kLongestMarkerArrow;
+    /// Below all three status rows, where the caption stands at the bottom of the screen.
+    static constexpr float kRowsClearOfTop = 420;
 
     int ExecutionOrder() const override { return kLateOrder; }
 
@@ -87,11 +87,13 @@ private:
         if (!isOnTarget) return;
         // The middle of a room far up the screen can lie behind the status rows or the caption; the room reaches
         // below them, so it is pointed at there.
+        const float clearOfTop = IsCaptionOnTop() ? kEdgeClearOfTop : kRowsClearOfTop;
         Vec3 spot = SeenAt(marker.Position());
-        if (marker.Parent()->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - kEdgeClearOfTop);
+        if (marker.Parent()->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - clearOfTop);
         markerArrow.SetPosition(spot);
-        // The tip stays on the target either way.
-        markerArrow.SetLocalRotation(Euler({0, 0, spot.y > Top() - kMarkerClearOfTop ? 180 : 0}));
+        // An arrow that points down at a target so high would cover the caption or the rows, so it points up; the tip
+        // stays on the target either way. Pointing down, it hides less of what lies in front of its target.
+        markerArrow.SetLocalRotation(Euler({0, 0, spot.y > Top() - clearOfTop - kLongestMarkerArrow ? 180 : 0}));
         // At their full range the scales would give one arrow that is lost and one that hides its target.
         markerArrow.SetLocalScale(std::sqrt(marker.LocalScale().x));
     }

@@ -18,8 +18,7 @@ const Vec2 kCaptionSize{800, 132};
 
 /// Over the yard, where it hides nothing that a step asks for, and clear of the status rows.
 Box CaptionBox() {
-    const Player& player = *CurrentPlayer();
-    if (player.HasEnteredRoom() && player.CharactersRoom->IsReverse) return {{0, 150}, kCaptionSize, anchor::kBottom};
+    if (!IsCaptionOnTop()) return {{0, 150}, kCaptionSize, anchor::kBottom};
     return {{0, kThirdRowY - (CurrentBoss() != nullptr ? 132 : 32)}, kCaptionSize, anchor::kTop};
 }
 
@@ -73,6 +72,11 @@ private:
 };
 
 }  // namespace
+
+bool IsCaptionOnTop() {
+    const Player* player = CurrentPlayer();
+    return player == nullptr || !player->HasEnteredRoom() || !player->CharactersRoom->IsReverse;
+}
 
 void AddTutorial(SceneObject& canvas) {
     SceneObject& root = AddRect(canvas, "Tutorial");
