@@ -37,8 +37,10 @@ constexpr double kLongestStayAfterWin = 300;
 /// How far under or over the ground anything may be.
 constexpr float kDeepest = 1;
 constexpr float kHighest = 20;
-/// How far beyond its speed a walker may go in a frame. Others jostle it, by as much as its own width in a crowd.
+/// How far beyond its speed a walker may go in a frame.
 constexpr float kSpeedSlack = 1.25f;
+/// How many of its own widths a packed horde may push a walker in a frame, where many press on it at once.
+constexpr float kJostlingWidths = 2;
 /// How far a rebuild of the ground may set a walker, which steps out from under a new block or building.
 constexpr float kLongestStepOut = 3;
 /// Seconds in which a walker that has come into play finds its ground and leaves those that it came on top of.
@@ -202,8 +204,8 @@ void Checks::CheckStrides() {
         if (isPlaced || now.since + kSettling > Now()) return;
 
         const float stride = glm::length(Flat(now.position - before->second.position));
-        const float allowed = std::max(before->second.speed, now.speed) * FrameTime() * kSpeedSlack + 2 * agent.radius +
-                              (isRebuilt ? kLongestStepOut : 0);
+        const float allowed = std::max(before->second.speed, now.speed) * FrameTime() * kSpeedSlack +
+                              kJostlingWidths * 2 * agent.radius + (isRebuilt ? kLongestStepOut : 0);
         if (stride > allowed) {
             throw CheckFailure(fmt::format("{} went {:.2f} in a frame, where its speed allows {:.2f}: ({}, {}, {})",
                                            agent.Object().name, stride, allowed, now.position.x, now.position.y,
