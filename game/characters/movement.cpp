@@ -119,6 +119,9 @@ void HelperMovement::EachFrame() {
 
 void EnemyMovement::SetDestination(Vec3 point) {
     SetOff();
+    if (Now() == latestRequestTime && point == latestRequest) return;
+    latestRequestTime = Now();
+    latestRequest = point;
     DelayMethod::DelayConstTime(
         *this, [this, point] { Agent->SetDestination(point); }, kEnemyReactionTime);
 }

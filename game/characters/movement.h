@@ -88,6 +88,13 @@ public:
 
 private:
     void EachFrame() override;
+    /// The delayed calls end with it.
+    void WhenDisabled() override { latestRequestTime = -1; }
+
+    /// The latest delayed destination: asked for again while the clock stands still, as it does while the game is
+    /// paused, it is already on its way, and another delayed call in every frame would pile up until the clock moves.
+    double latestRequestTime = -1;
+    platform::Vec3 latestRequest{0};
 };
 
 /// Can also run, and keeps its agent on when it dies. Switched off and on, it leaves the agent's own updating alone.

@@ -6,8 +6,10 @@
 #include "game/characters/animation_controllers.h"
 #include "game/characters/weapon_controllers.h"
 #include "platform/device/device.h"
+#include "platform/time/clock.h"
 #include "platform/ui/input.h"
 #include "tests/game/characters/combat_test.h"
+#include "tests/support/allocations.h"
 
 using namespace platform;
 
@@ -125,6 +127,27 @@ TEST_F(MovementTest, EnemyTakesEachDestinationATenthOfASecondLate) {
     movement.SetDestination(At(3, 4));
     EXPECT_TRUE(HappensAfter(0.1, [&] { return movement.Agent->HasPath(); }));
     EXPECT_GT(VelocityOf(enemy).z, 0);
+}
+
+TEST_F(MovementTest, EnemyAskedForOneDestinationInEveryFrameOfAPauseWaitsForItOnce) {
+    SimpleEnemy& enemy = SpawnEnemy(At(3, 0));
+    Run(0.2);
+    EnemyMovement& movement = *enemy.GetCharacterMovement();
+    SetTimeScale(0);
+    // As a chasing enemy's state machine asks while the settings hold the match still.
+    const auto pausedFrames = [&](bool asking) {
+        return AllocationsOf([&] {
+            for (int frame = 0; frame < 100; ++frame) {
+                if (asking) movement.SetDestination(At(3, 4));
+                Step();
+            }
+        });
+    };
+    movement.SetDestination(At(3, 4));
+    EXPECT_LT(pausedFrames(true), pausedFrames(false) + 10) << "a delayed call for each frame";
+
+    SetTimeScale(1);
+    EXPECT_TRUE(HappensAfter(0.1, [&] { return movement.Agent->HasPath(); }));
 }
 
 TEST_F(MovementTest, BossRunsThreeTimesAsFastAsItWalks) {
