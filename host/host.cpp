@@ -31,7 +31,8 @@ Host::Host(const Sprite& icon) : window(Device().productName) {
     fingers.OnCornerTapped.Add(this, [this] { debugOverlay.Toggle(); });
     Device().processorCount = SDL_GetCPUCount();
     SyncDevice();
-    std::signal(SIGHUP, NoteHangUp);
+    // Started under nohup, the game is meant to outlive its terminal.
+    if (std::signal(SIGHUP, NoteHangUp) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 std::optional<double> Host::AwaitFrame() {

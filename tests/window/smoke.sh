@@ -105,4 +105,19 @@ kill -HUP "$pid"
 eventually "the game to end on SIGHUP" has_ended
 wait "$pid" || fail "the game ended on SIGHUP with status $?"
 ! grep --quiet --extended-regexp '^(warning|error): ' "$log" || fail "the game complained on SIGHUP"
+
+# Started as nohup starts it, with SIGHUP ignored, it outlives its terminal.
+rm "$save"
+(
+    trap '' HUP
+    exec "$game" --assets "$assets" --save "$save" --seed 1
+) >"$log" 2>&1 &
+pid=$!
+eventually "the level's start to be saved afresh" has_begun
+kill -HUP "$pid"
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "the game ended on SIGHUP although it was started to ignore it"
+kill -TERM "$pid"
+eventually "the game to end on SIGTERM" has_ended
+wait "$pid" || fail "the game ended with status $?"
 echo "Window test passed"
