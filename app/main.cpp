@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,10 @@ void Play(Options options) {
         host.Draw();
     }
     Store().Save();
+    if (host.HasLostDisplay()) {
+        std::fputs("velmora-arena: the display ended its connection to the window\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 }  // namespace
