@@ -33,6 +33,7 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the game went on for $((ending_tenths / 10)) s after its display had gone"
 status=0
 wait "$pid" || status=$?
-((status == 1)) && [[ $(tail -n 1 "$log") == *connection* ]] ||
-    fail "the game did not end with one line on its lost display, and status 1 (it was $status)"
+if ((status != 1)) || [[ $(tail -n 1 "$log") != *connection* ]]; then
+    fail "the game did not end with status 1 and a line on its lost display (its status was $status)"
+fi
 echo "Lost display test passed"

@@ -20,8 +20,9 @@ expect_option_refused --max-seconds "$playtest" --player idle --max-seconds nan
 # A limit that ends the run before its first match has nothing to report, which must not pass for success.
 status=0
 "$playtest" --player idle --max-seconds 1e-300 >"$log" 2>&1 || status=$?
-((status == 1)) && [[ $(tail -n 1 "$log") == *"--max-seconds 1e-300 ends the run before the first level"* ]] ||
+if ((status != 1)) || [[ $(tail -n 1 "$log") != *"--max-seconds 1e-300 ends the run before the first level"* ]]; then
     fail "a run cut before its first match ended with status $status"
+fi
 expect_refusal "cannot read the assets in nowhere" "$game" --assets nowhere
 
 mkdir bin
