@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,10 @@ void Play(Options options) {
         host.Draw();
     }
     Store().Save();
+    if (host.HasLostDisplay()) {
+        std::fputs("velmora-arena: the display ended its connection to the window\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 }  // namespace
@@ -55,7 +60,10 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", options.boot.demo, "Show the framework demonstration in place of the game");
     app.add_option("--save", options.saveFile, "The save file, if not the one in your data folder")->type_name("FILE");
     app.add_option("--assets", options.boot.assetsDir, "The assets folder")->type_name("DIR");
-    app.add_option("--seed", options.seed, "The random seed; a new one each time if left out")
+    // Read as the check reads it, since the parser would take a leading 0 for octal.
+    app.add_option_function<std::string>(
+           "--seed", [&](const std::string& text) { options.seed = *ParseSeed(text); },
+           "The random seed; a new one each time if left out")
         ->type_name("N")
         ->check([](const std::string& text) {
             return ParseSeed(text) ? "" : "must be a whole number from 0 to 18446744073709551615";

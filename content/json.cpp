@@ -23,6 +23,21 @@ struct Json::Document {
 Json::Json(std::shared_ptr<Document> document, const Value& value, std::string path)
     : document(std::move(document)), value(&value), path(std::move(path)) {}
 
+std::string Printable(std::string_view text) {
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kDelete = 0x7F;
+    std::string shown;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < kFirstPrintable || byte == kDelete) {
+            shown += fmt::format("\\u{:04x}", byte);
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
+
 std::string ReadAssetFile(const std::filesystem::path& file) {
     std::error_code ignored;
     const std::filesystem::file_status status = std::filesystem::status(file, ignored);
@@ -58,7 +73,7 @@ Json Json::Load(const std::filesystem::path& file) {
 }
 
 Json Json::Field(const std::string& key, const Value& field) const {
-    return {document, field, path.empty() ? key : path + "." + key};
+    return {document, field, path.empty() ? Printable(key) : path + "." + Printable(key)};
 }
 
 Json Json::operator[](const std::string& key) const {

@@ -19,6 +19,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// `text` with its control characters written as JSON escapes, so that a message shows all of it on one line.
+std::string Printable(std::string_view text);
+
 /// The whole of an asset file. Only a regular file is opened, since a pipe or a device could keep the start waiting.
 std::string ReadAssetFile(const std::filesystem::path& file);
 

@@ -37,6 +37,9 @@ Host::Host(const Sprite& icon) : window(Device().productName) {
 
 std::optional<double> Host::AwaitFrame() {
     const double seconds = pacer.WaitForFrame(Device().targetFrameRate);
+    // Asking a display that is gone for events ends the process at once, unsaved.
+    if (display.IsLost()) hasLostDisplay = isClosed = true;
+    if (isClosed) return std::nullopt;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
     while (!isVisible && !isClosed && hasHungUp == 0) {
@@ -52,7 +55,7 @@ std::optional<double> Host::AwaitFrame() {
 void Host::Draw() {
     renderer.Draw().CopyToWindow();
     debugOverlay.Draw(renderer.LastFrame());
-    SDL_GL_SwapWindow(window.Handle());
+    if (!display.IsLost()) SDL_GL_SwapWindow(window.Handle());
 }
 
 void Host::Handle(const SDL_Event& event) {

@@ -4,6 +4,7 @@
 
 #include "host/renderer.h"
 #include "host/window/debug_overlay.h"
+#include "host/window/display_link.h"
 #include "host/window/finger_router.h"
 #include "host/window/frame_pacer.h"
 #include "host/window/rumble.h"
@@ -21,6 +22,9 @@ public:
     /// seconds since the last frame. Returns nothing once the window is closed, or after SIGINT, SIGTERM or SIGHUP.
     std::optional<double> AwaitFrame();
     void Draw();
+    /// Whether the window was closed because the display ended its connection. Then the host must not be destroyed,
+    /// since closing the window would talk to the display, and the display library ends the process at the first word.
+    bool HasLostDisplay() const { return hasLostDisplay; }
 
 private:
     void Handle(const SDL_Event& event);
@@ -37,8 +41,10 @@ private:
     Rumble rumble;
     FingerRouter fingers;
     FramePacer pacer;
+    DisplayLink display{window.Handle()};
     bool isVisible = true;
     bool isClosed = false;
+    bool hasLostDisplay = false;
 };
 
 }  // namespace host

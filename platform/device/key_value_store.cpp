@@ -50,18 +50,29 @@ bool KeyValueStore::HasKey(const std::string& key) const {
     return values.contains(key);
 }
 
+void KeyValueStore::SetIntForThisRun(const std::string& key, int value) {
+    if (!keptOnDisk.contains(key)) {
+        const auto found = values.find(key);
+        keptOnDisk[key] = found != values.end() ? std::optional(found->second) : std::nullopt;
+    }
+    values[key] = value;
+}
+
 void KeyValueStore::DeleteKey(const std::string& key) {
-    if (values.erase(key) > 0) NoteChange();
+    const bool wasKept = keptOnDisk.erase(key) > 0;
+    if (values.erase(key) > 0 || wasKept) NoteChange();
 }
 
 void KeyValueStore::DeleteAll() {
     values.clear();
+    keptOnDisk.clear();
     NoteChange();
 }
 
 void KeyValueStore::Open(const std::filesystem::path& file) {
     Save();
     values = saveFile.emplace(file).Read();
+    keptOnDisk.clear();
     secondsToSave.reset();
     failure.clear();
     // A fresh start writes its file early, so a place that cannot be written is reported before there is much to lose.
@@ -70,7 +81,7 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
 
 void KeyValueStore::Save() {
     if (!saveFile || !secondsToSave) return;
-    const std::error_code error = saveFile->Write(values);
+    const std::error_code error = saveFile->Write(ToWrite());
     if (!error) {
         secondsToSave.reset();
         if (failure) LogInfo(fmt::format("The save file {} is written again.", saveFile->Describe()));
@@ -81,14 +92,15 @@ void KeyValueStore::Save() {
     // Once for each reason, since a link's target that comes back changes what the player must know.
     if (error == failure) return;
     failure = error;
-    LogWarning(fmt::format("Cannot write the save file {}: {}. The game will keep trying.", saveFile->Describe(),
-                           error.message()));
+    LogWarning(fmt::format(
+        "Cannot write the save file {}: {}. {}", saveFile->Describe(), error.message(),
+        SaveFile::LastsTheRun(error) ? "Nothing more is saved in this run." : "The game will keep trying."));
 }
 
 bool KeyValueStore::WriteCopy(std::string_view why) {
     if (!saveFile) return true;
     std::filesystem::path copy;
-    if (const std::error_code error = saveFile->WriteCopy(values, why, copy)) {
+    if (const std::error_code error = saveFile->WriteCopy(ToWrite(), why, copy)) {
         LogWarning(fmt::format("Cannot keep a copy of the save file as {}: {}", copy.string(), error.message()));
         return false;
     }
@@ -107,10 +119,24 @@ void KeyValueStore::Autosave(double realSeconds) {
 }
 
 void KeyValueStore::Set(const std::string& key, SavedValue value) {
+    const bool wasKept = keptOnDisk.erase(key) > 0;
     const auto [entry, isNew] = values.try_emplace(key);
-    if (!isNew && entry->second == value) return;
+    if (!isNew && !wasKept && entry->second == value) return;
     entry->second = std::move(value);
     NoteChange();
+}
+
+SavedValues KeyValueStore::ToWrite() const {
+    if (keptOnDisk.empty()) return values;
+    SavedValues written = values;
+    for (const auto& [key, value] : keptOnDisk) {
+        if (value) {
+            written[key] = *value;
+        } else {
+            written.erase(key);
+        }
+    }
+    return written;
 }
 
 void KeyValueStore::NoteChange() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     void SetString(const std::string& key, std::string value);
     void SetInt(const std::string& key, int value);
+    /// Holds `value` in memory alone: the file keeps what it had under the key until the key is set or deleted.
+    void SetIntForThisRun(const std::string& key, int value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -43,8 +46,12 @@ public:
 private:
     void Set(const std::string& key, SavedValue value);
     void NoteChange();
+    /// The values, with what the file had under each key that is held for this run alone.
+    SavedValues ToWrite() const;
 
     SavedValues values;
+    /// What the file had under each key that is held for this run alone, or nothing where it had no such key.
+    std::map<std::string, std::optional<SavedValue>> keptOnDisk;
     std::optional<SaveFile> saveFile;
     std::optional<double> secondsToSave;  ///< Empty while there is nothing to write.
     std::error_code failure;              ///< Of the last write, which has been reported.

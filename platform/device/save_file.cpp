@@ -1,9 +1,9 @@
 #include "platform/device/save_file.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <climits>
 #include <optional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -42,6 +42,42 @@ private:
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
+}
+
+/// `path`'s name followed by `suffix`, the name cut short at a whole character where the two would not fit a folder.
+fs::path NameBeside(const fs::path& path, std::string_view suffix) {
+    std::string name = path.filename().string();
+    const std::size_t room = NAME_MAX - std::min<std::size_t>(suffix.size(), NAME_MAX);
+    if (name.size() > room) {
+        std::size_t end = room;
+        // A UTF-8 character's later bytes all begin with the bits 10.
+        constexpr unsigned kLaterByteMask = 0xC0;
+        constexpr unsigned kLaterByte = 0x80;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & kLaterByteMask) == kLaterByte) --end;
+        name.resize(end);
+    }
+    return path.parent_path() / (name + std::string(suffix));
+}
+
+/// Whether a failure to look at a file means that there is none, rather than one that is out of reach.
+bool IsNotThere(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+           error == std::errc::filename_too_long || error == std::errc::too_many_symbolic_link_levels;
+}
+
+/// The whole file, or why it cannot be read.
+std::error_code ReadWhole(const fs::path& path, std::string& text) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) return LastError();
+    constexpr std::size_t kChunk = 1 << 16;
+    for (;;) {
+        const std::size_t size = text.size();
+        text.resize(size + kChunk);
+        const ssize_t got = read(file.Handle(), text.data() + size, kChunk);
+        text.resize(size + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got == 0) return {};
+        if (got < 0 && errno != EINTR) return LastError();
+    }
 }
 
 bool FitsInt(const nlohmann::json& value) {
@@ -106,7 +142,7 @@ std::error_code ReplaceAtomically(const fs::path& path, std::string_view text, b
     const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
     if (!folder.IsOpen()) return LastError();
     flock(folder.Handle(), LOCK_EX);
-    const fs::path draft = path.string() + ".tmp";
+    const fs::path draft = NameBeside(path, ".tmp");
     unlink(draft.c_str());
 
     error = WriteNewFile(draft, text);
@@ -121,25 +157,35 @@ std::error_code ReplaceAtomically(const fs::path& path, std::string_view text, b
 
 fs::path UnusedNameBeside(const fs::path& path, std::string_view why) {
     for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.{}-{}", path.string(), why, number);
+        fs::path name = NameBeside(path, fmt::format(".{}-{}", why, number));
         std::error_code ignored;
         if (!fs::exists(fs::symlink_status(name, ignored))) return name;
     }
 }
 
-/// The link's target has appeared since the game started without it.
+/// What keeps the file from being written for the rest of the run, since writing would lose what it holds.
 class SaveErrors : public std::error_category {
 public:
+    enum Code { kTargetCameBack = 1, kUnreadable };
+
     const char* name() const noexcept override { return "save file"; }
-    std::string message(int) const override {
+    std::string message(int code) const override {
+        if (code == kUnreadable) {
+            return "it could not be read when the game started, and is left as it is; make it readable and start the "
+                   "game again to play from it";
+        }
         return "the file it leads to has come back since the game started without it, and is left as it is; start "
                "the game again to play from it";
     }
 };
 
-std::error_code TargetCameBack() {
+const SaveErrors& SaveErrorCategory() {
     static const SaveErrors category;
-    return {1, category};
+    return category;
+}
+
+std::error_code SaveError(SaveErrors::Code code) {
+    return {code, SaveErrorCategory()};
 }
 
 }  // namespace
@@ -150,9 +196,22 @@ SaveFile::SaveFile(const fs::path& file) {
     if (error) path = file;
 }
 
+bool SaveFile::LastsTheRun(const std::error_code& error) {
+    return error.category() == SaveErrorCategory();
+}
+
 std::string SaveFile::Describe() const {
-    const fs::path target = Target();
-    return target == path ? path.string() : fmt::format("{} (a link to {})", path.string(), target.string());
+    return IsLink() ? fmt::format("{} (a link to {})", path.string(), Target().string()) : path.string();
+}
+
+bool SaveFile::IsLink() const {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+bool SaveFile::NamesAFile() const {
+    const fs::path name = path.filename();
+    return !name.empty() && name != "." && name != "..";
 }
 
 fs::path SaveFile::Target() const {
@@ -161,25 +220,46 @@ fs::path SaveFile::Target() const {
     fs::path target = path;
     for (int step = 0; step < kMostLinks; ++step) {
         std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(target, error))) break;
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) break;
-        target = (target.parent_path() / next).lexically_normal();
+        // The folder's own links come first, and a ".." then leaves the folder that they lead to, as the system has it.
+        const fs::path folder = fs::canonical(target.parent_path(), error);
+        // A folder that the system cannot reach either: opening the file will say why.
+        if (error) return target;
+        const fs::path file = folder / target.filename();
+        if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+        const fs::path next = fs::read_symlink(file, error);
+        if (error) return file;
+        target = folder / next;
     }
     return target;
 }
 
 SavedValues SaveFile::Read() {
-    const fs::path target = Target();
-    std::error_code ignored;
-    needsWriting = !fs::is_regular_file(target, ignored);
-    if (needsWriting) {
-        missedTarget = target != path && !fs::exists(fs::symlink_status(target, ignored));
+    if (!NamesAFile()) {
+        needsWriting = true;
         return {};
     }
-    std::ostringstream text;
-    text << std::ifstream(target, std::ios::binary).rdbuf();
-    std::optional<Decoded> decoded = Decode(text.str());
+    const fs::path target = Target();
+    std::string text;
+    std::error_code error;
+    const fs::file_status standing = fs::status(target, error);
+    if (fs::is_regular_file(standing)) {
+        error = ReadWhole(target, text);
+    } else if (!error || IsNotThere(error)) {
+        needsWriting = true;
+        std::error_code ignored;
+        missedTarget = IsLink() && !fs::exists(fs::symlink_status(target, ignored));
+        return {};
+    }
+    if (error) {
+        // A drive that fails or a file that is not ours to read may still hold the player's progress.
+        isUnreadable = true;
+        LogWarning(
+            fmt::format("Cannot read the save file {}: {}. The game starts afresh and leaves the file as it "
+                        "is; make it readable and start the game again to play from it",
+                        Describe(), error.message()));
+        return {};
+    }
+    std::optional<Decoded> decoded = Decode(text);
     if (decoded && decoded->dropped.empty()) return std::move(decoded->values);
 
     isDamaged = true;
@@ -201,6 +281,9 @@ SavedValues SaveFile::Read() {
 }
 
 std::error_code SaveFile::Write(const SavedValues& values) {
+    if (isUnreadable) return SaveError(SaveErrors::kUnreadable);
+    // Refused as the system refuses it, and before a folder is made for it.
+    if (!NamesAFile()) return std::make_error_code(std::errc::is_a_directory);
     const fs::path target = Target();
     std::error_code ignored;
     const fs::file_status standing = fs::symlink_status(target, ignored);
@@ -209,14 +292,14 @@ std::error_code SaveFile::Write(const SavedValues& values) {
         // Renaming would replace a device or a read-only file as readily as any other.
         if (fs::is_directory(standing)) return std::make_error_code(std::errc::is_a_directory);
         if (!fs::is_regular_file(standing)) return std::make_error_code(std::errc::not_supported);
-        if (missedTarget) return TargetCameBack();
+        if (missedTarget) return SaveError(SaveErrors::kTargetCameBack);
         if (isDamaged) {
             if (const std::error_code error = MoveAside(target, UnusedNameBeside(target, "damaged"))) return error;
         } else if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
             return LastError();
         }
     }
-    const std::error_code error = ReplaceAtomically(target, Encode(values), /*makesFolder=*/target == path);
+    const std::error_code error = ReplaceAtomically(target, Encode(values), /*makesFolder=*/!IsLink());
     if (!error) {
         isDamaged = false;
         missedTarget = false;

@@ -22,6 +22,7 @@ public:
 
     /// Nothing when there is no file yet. A damaged file is moved aside with a warning, and gives what of it can be
     /// read: nothing when it is not a JSON object, else all but the entries that are neither texts nor integers.
+    /// A file that cannot be read at all gives nothing, with a warning, and is never written in this run.
     SavedValues Read();
     /// Whether the file on disk lacks what `Read` gave: it was not there, or was moved aside.
     bool NeedsWriting() const { return needsWriting; }
@@ -31,15 +32,21 @@ public:
     /// Writes `values` to a new file beside this one, its name marked with `why`, and gives that name.
     [[nodiscard]] std::error_code WriteCopy(const SavedValues& values, std::string_view why,
                                             std::filesystem::path& copy) const;
+    /// Whether a failure of `Write` stands for the rest of the run, whatever changes on disk.
+    static bool LastsTheRun(const std::error_code& error);
 
 private:
     /// Where the file really is. Links are followed afresh each time, since a drive may come and go.
     std::filesystem::path Target() const;
+    bool IsLink() const;
+    /// False for a name that ends in a folder, such as "saves/".
+    bool NamesAFile() const;
     std::error_code MoveAside(const std::filesystem::path& from, const std::filesystem::path& to);
 
     std::filesystem::path path;
     bool isDamaged = false;     ///< While set, what stands at the target must not be overwritten.
     bool missedTarget = false;  ///< The link led nowhere when read, so a file that appears there is not this run's.
+    bool isUnreadable = false;  ///< It was there but could not be read, so writing it would lose what it holds.
     bool needsWriting = false;
 };
 

@@ -72,6 +72,10 @@ const Damage kDamages[] = {
     {"UnusedEffect", "effects/spare.json", "{", "is not JSON"},
     {"UnusedSprite", "sprites/spare.svg", "<", ""},
     {"EmptyLevelList", "records/LevelSet.json", R"({"levels": []})", "levels: must list at least 1"},
+    {"LevelOutsideItsFolder", "records/LevelSet.json", R"({"levels": ["../levels/meadow"]})",
+     "levels[0]: must name a file inside"},
+    {"EscapedZeroInAFieldName", "records/GameSettings.json", R"({"bo\u0000nus": 1})",
+     "bo\\u0000nus: is not a known field"},
     // Those that only the panels shown on demand name.
     {"MissingHand", "sprites/hand.svg", nullptr, "cannot be read"},
     {"MissingHandPath", "models/ui/figure_eight.json", nullptr, "cannot be read"},

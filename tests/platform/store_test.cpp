@@ -69,6 +69,7 @@ private:
 class StoreTest : public EngineTest {
 protected:
     SavedValues OnDisk() const { return SaveFile(file).Read(); }
+    static SavedValues OnDiskAt(const fs::path& path) { return SaveFile(path).Read(); }
 
     std::vector<std::string> FileNames() const {
         std::vector<std::string> names;
@@ -218,6 +219,7 @@ TEST_F(StoreTest, NeverReplacesWhatIsNotAPlainFileAndSaysWhyToTheEnd) {
         {"loop", "Too many levels of symbolic links"},
         {"link", "link (a link to " + (folder.Path() / "drive" / "save.json").string() + "): No such file"},
         {std::string(300, 's'), "File name too long"},
+        {"nothere/", "Is a directory"},
     };
     for (const auto& [name, reason] : places) {
         logWarnings.clear();
@@ -270,6 +272,104 @@ TEST_F(StoreTest, ASaveThatComesBackBehindItsLinkIsNotOverwritten) {
     Store().Open(file);
     EXPECT_EQ(Store().GetInt("level"), 3);
     EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST_F(StoreTest, LinksLeadWhereTheSystemTakesThemThoughTheirFoldersAreLinksToo) {
+    const SavedValues level3{{"level", 3}};
+    // Taken as text, each of these leads to a folder "other" or a file "save.json" beside the link, which are not
+    // there.
+    fs::create_directories(folder.Path() / "real" / "near");
+    fs::create_directories(folder.Path() / "real" / "other");
+    fs::create_symlink("real/near", folder.Path() / "near");
+    fs::create_symlink("../other/save.json", folder.Path() / "near" / "save.json");
+
+    fs::create_directories(folder.Path() / "far" / "deep");
+    folder.Write("far/save.json", R"({"level": 3})");
+    fs::create_directories(folder.Path() / "close");
+    fs::create_symlink("../far/deep", folder.Path() / "close" / "sub");
+    fs::create_symlink("sub/../save.json", folder.Path() / "close" / "l8.json");
+
+    Store().Open(folder.Path() / "near" / "save.json");
+    Store().SetInt("level", 2);
+    Store().Save();
+    EXPECT_EQ(OnDiskAt(folder.Path() / "real" / "other" / "save.json"), (SavedValues{{"level", 2}}));
+
+    Store().Open(folder.Path() / "close" / "l8.json");
+    EXPECT_EQ(Store().GetInt("level"), 3);
+    Store().SetInt("level", 4);
+    Store().Save();
+    EXPECT_EQ(OnDiskAt(folder.Path() / "far" / "save.json"), (SavedValues{{"level", 4}}));
+    EXPECT_THAT(FileNames(), UnorderedElementsAre("real", "near", "far", "close"));
+    EXPECT_THAT(logWarnings, IsEmpty());
+}
+
+TEST_F(StoreTest, ASaveThatCannotBeReadIsLeftAsItIsForTheWholeRun) {
+    // The file out of reach in a folder that may be written, and then the folder itself out of reach.
+    for (const bool locksFolder : {false, true}) {
+        SCOPED_TRACE(locksFolder);
+        logWarnings.clear();
+        folder.Write("save.json", R"({"level": 3})");
+        chmod(folder.Path().c_str(), locksFolder ? 0 : 0777);
+        chmod(file.c_str(), locksFolder ? 0600 : 0);
+        {
+            const OrdinaryUser user;
+            Store().Open(file);
+            EXPECT_EQ(Store().GetInt("level"), 0);
+            Store().SetInt("level", 1);
+            Run(1);
+        }
+        chmod(folder.Path().c_str(), 0700);
+        chmod(file.c_str(), 0600);
+        Run(20);
+        EXPECT_EQ(folder.Read("save.json"), R"({"level": 3})");
+        EXPECT_THAT(FileNames(), ElementsAre("save.json"));
+        EXPECT_THAT(logWarnings,
+                    ElementsAre(AllOf(HasSubstr("Cannot read the save file"), HasSubstr("Permission denied"),
+                                      HasSubstr("leaves the file as it is")),
+                                AllOf(HasSubstr("Cannot write"), HasSubstr("could not be read"),
+                                      HasSubstr("Nothing more is saved in this run"))));
+
+        Store().Open(file);
+        EXPECT_EQ(Store().GetInt("level"), 3) << "a later run plays from it";
+    }
+}
+
+TEST_F(StoreTest, NamesAsLongAsAFolderTakesAreWrittenAndKeptAside) {
+    for (const std::size_t length : {252, 255}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        Store().Open(folder.Path() / name);
+        Store().SetInt("level", 1);
+        Store().Save();
+        EXPECT_EQ(OnDiskAt(folder.Path() / name), (SavedValues{{"level", 1}}));
+    }
+    EXPECT_THAT(logWarnings, IsEmpty());
+
+    // Cut at a whole character, so that the name of the copy is still text.
+    const std::string name = std::string(244, 'n') + "ééé.json";
+    ASSERT_EQ(name.size(), 255u);
+    folder.Write(name, "{broken");
+    Store().Open(folder.Path() / name);
+    Run(1);
+    const std::string keptAs = std::string(244, 'n') + ".damaged-1";
+    EXPECT_EQ(folder.Read(keptAs), "{broken");
+    EXPECT_THAT(logWarnings, ElementsAre(HasSubstr(keptAs)));
+    EXPECT_THAT(OnDiskAt(folder.Path() / name), IsEmpty());
+}
+
+TEST_F(StoreTest, AValueForThisRunAloneLeavesTheFileWithWhatItHadUntilItIsSetAgain) {
+    folder.Write("save.json", R"({"flag": 1, "level": 3})");
+    Store().Open(file);
+    Store().SetIntForThisRun("flag", 0);
+    Store().SetIntForThisRun("new", 5);
+    EXPECT_EQ(Store().GetInt("flag", 7), 0);
+    Store().SetInt("level", 4);
+    Store().Save();
+    EXPECT_EQ(OnDisk(), (SavedValues{{"flag", 1}, {"level", 4}}));
+
+    Store().SetInt("flag", 0);
+    Store().Save();
+    EXPECT_EQ(OnDisk(), (SavedValues{{"flag", 0}, {"level", 4}}));
 }
 
 TEST_F(StoreTest, WritesThroughALinkAndSurvivesInvalidUtf8) {

@@ -89,6 +89,19 @@ TEST(WholeGameTest, NewcomerGoesThroughTheTutorialByTheScreenAlone) {
     }
 }
 
+TEST(WholeGameTest, TheNewcomerLeavesTheTutorialFlagOfTheSaveFileAsItWas) {
+    const TempFolder folder;
+    folder.Write("save.json", R"({"CompleteTutorialKey": 1})");
+    Play("--player newcomer --max-seconds 5 --save '" + (folder.Path() / "save.json").string() + "'");
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("save.json")).at("CompleteTutorialKey"), 1);
+}
+
+TEST(WholeGameTest, ASeedWithALeadingZeroIsDecimal) {
+    for (const auto& [text, seed] : {std::pair("010", 10), std::pair("09", 9)}) {
+        EXPECT_EQ(Play(std::string("--player idle --max-seconds 1 --seed ") + text).at(0).at("seed"), seed);
+    }
+}
+
 TEST(WholeGameTest, SeedDecidesTheMatch) {
     const auto hashOf = [](const std::string& seed) {
         return Play("--player builder --level 4 --max-seconds 60 --seed " + seed).at(0).at("state_hash");

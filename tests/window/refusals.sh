@@ -12,7 +12,17 @@ for seed in seven -1 18446744073709551616 99999999999999999999999999 ""; do
     expect_refusal --seed "$game" --seed "$seed"
     expect_option_refused --seed "$playtest" --player idle --seed "$seed"
 done
+# A seed is decimal however many zeros lead it, so these get as far as the window.
+for seed in 09 010; do
+    expect_refusal "no display" "$game" --seed "$seed"
+done
 expect_option_refused --max-seconds "$playtest" --player idle --max-seconds nan
+# A limit that ends the run before its first match has nothing to report, which must not pass for success.
+status=0
+"$playtest" --player idle --max-seconds 1e-300 >"$log" 2>&1 || status=$?
+if ((status != 1)) || [[ $(tail -n 1 "$log") != *"--max-seconds 1e-300 ends the run before the first level"* ]]; then
+    fail "a run cut before its first match ended with status $status"
+fi
 expect_refusal "cannot read the assets in nowhere" "$game" --assets nowhere
 
 mkdir bin

@@ -45,8 +45,11 @@ Options ParseOptions(int argc, char** argv) {
     app.add_option("--player", options.player, "Who plays")
         ->required()
         ->check(CLI::IsMember({"builder", "idle", "monkey", "newcomer"}));
-    app.add_option("--seed", options.seed, "The random seed")
-        ->capture_default_str()
+    // Read as the check reads it, since the parser would take a leading 0 for octal.
+    app.add_option_function<std::string>(
+           "--seed", [&](const std::string& text) { options.seed = *platform::ParseSeed(text); }, "The random seed")
+        ->type_name("UINT")
+        ->default_str(std::to_string(options.seed))
         ->check([](const std::string& text) {
             return platform::ParseSeed(text) ? "" : "must be a whole number from 0 to 18446744073709551615";
         });

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -76,8 +77,9 @@ Run::Run(const Options& options)
         LevelService().SetCurrentLevelNumber(*options.level - 1);
         if (*options.level > 1) TutorialManager::SetHasCompletedTutorial(true);
     }
-    // Whatever the level, someone new has not been through the tutorial.
-    if (options.player == "newcomer") TutorialManager::SetHasCompletedTutorial(false);
+    // Whatever the level, someone new has not been through the tutorial. The save file keeps its own flag, unless the
+    // newcomer finishes the tutorial.
+    if (options.player == "newcomer") Store().SetIntForThisRun(TutorialManager::tutorialCompleteKey, 0);
     if (options.screen) {
         Device().screenWidth = options.screen->x;
         Device().screenHeight = options.screen->y;
@@ -93,7 +95,15 @@ void Run::Play() {
     try {
         for (int number = 1; number <= options.matches; ++number) {
             AwaitLevel();
-            if (IsOutOfTime()) break;
+            if (IsOutOfTime()) {
+                // A run with nothing to report has not done what it was asked. A signal speaks for itself.
+                if (number == 1 && stopSignal == 0) {
+                    throw std::runtime_error(
+                        fmt::format("--max-seconds {} ends the run before the first level starts, {:.2f} s in",
+                                    *options.maxSeconds, Now()));
+                }
+                break;
+            }
             PlayMatch(number);
         }
     } catch (const CheckFailure& failure) {

@@ -1,0 +1,25 @@
+#include "host/window/display_link.h"
+
+#include <poll.h>
+
+// After SDL's own headers, which this one's X headers would otherwise spoil with their macros.
+#include <SDL_syswm.h>
+
+namespace host {
+
+DisplayLink::DisplayLink(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        socket = ConnectionNumber(info.info.x11.display);
+    }
+}
+
+bool DisplayLink::IsLost() const {
+    if (socket < 0) return false;
+    pollfd watch{.fd = socket, .events = POLLRDHUP};
+    // Waits for nothing; the display's closing end shows at once.
+    return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+}  // namespace host
