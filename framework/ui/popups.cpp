@@ -1,8 +1,8 @@
 #include "framework/ui/popups.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/application_service.h"
 #include "framework/core/game_service.h"
@@ -33,8 +33,10 @@ struct SettingsPause {
 
     std::vector<Ref<SettingsPopup>> open;
     bool isOn = false;
-    /// Set while the paused state is ours to give back: this pause moved play to it, and nothing has moved it since.
-    std::optional<std::uint64_t> pausedAtChange;
+    /// Set while the paused state is ours to give back: this pause moved that game's play to it, and nothing has moved
+    /// it since.
+    Ref<GameService> pausedGame;
+    std::uint64_t pausedAtChange = 0;
 
     void Update() {
         // One that has gone waits a moment to be destroyed; that too takes the game's time.
@@ -58,20 +60,19 @@ private:
             std::erase_if(pause.open, [](const Ref<SettingsPopup>& each) { return !each; });
             pause.Update();
         });
-        pausedAtChange.reset();
+        pausedGame = nullptr;
         GameService* game = RunningGame();
         if (game == nullptr || game->GetCurrentGameState() != GameState::Playing) return;
         game->PauseGame();
+        pausedGame = game;
         pausedAtChange = game->StateChangeCount();
     }
 
     void Resume() {
         isOn = false;
         ReleaseTime(kHolder);
-        GameService* game = RunningGame();
-        const bool isOurs = pausedAtChange && game != nullptr && game->StateChangeCount() == *pausedAtChange;
-        pausedAtChange.reset();
-        if (!isOurs) return;
+        GameService* game = std::exchange(pausedGame, nullptr).Get();
+        if (game == nullptr || game->StateChangeCount() != pausedAtChange) return;
         // A player who died meanwhile keeps the failure menu, which the play menu would hide.
         if (game->IsPlayerDead) return game->SetCurrentGameState(GameState::Playing);
         game->ResumeGame();
