@@ -35,7 +35,9 @@ void Engine::Adopt(std::size_t slot, std::shared_ptr<void> system) {
 }
 
 void Engine::Step(double realSeconds) {
-    Get<Clock>().Advance(realSeconds);
+    Clock& clock = Get<Clock>();
+    clock.Advance(realSeconds);
+    if (clock.IsHeld()) return StepStill(realSeconds);
     Scenes().AdvanceOperations();
     Get<Lifecycle>().RunFirstFrames();
     Get<PhysicsWorld>().Step();
@@ -54,6 +56,19 @@ void Engine::Step(double realSeconds) {
     Camera::AdvanceAll();
 
     Get<Scheduler>().ResumeAtEndOfFrame();
+    Get<Lifecycle>().DestroyDoomed();
+    LayOutUI();
+    Store().Autosave(realSeconds);
+}
+
+void Engine::StepStill(double realSeconds) {
+    LayOutUI();
+    Input().Deliver();
+    // A copy, since a holder may let go or another take hold.
+    const std::vector<TimeHold> holds = Get<Clock>().holds;
+    for (const TimeHold& hold : holds) {
+        if (hold.whileHeld) hold.whileHeld();
+    }
     Get<Lifecycle>().DestroyDoomed();
     LayOutUI();
     Store().Autosave(realSeconds);

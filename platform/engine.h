@@ -37,6 +37,8 @@ public:
     std::uint64_t Seed() const { return seed; }
 
 private:
+    /// A frame while the time is held: nothing of the game runs, but the UI takes input and the holders look on.
+    void StepStill(double realSeconds);
     void Adopt(std::size_t slot, std::shared_ptr<void> system);
 
     static inline Engine* current = nullptr;

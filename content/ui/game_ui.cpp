@@ -1,11 +1,17 @@
+#include <algorithm>
+#include <memory>
+
 #include "content/ui/decor.h"
 #include "content/ui/panel_templates.h"
 #include "content/ui/screens.h"
+#include "framework/core/delay_method.h"
 #include "framework/core/game_service.h"
 #include "framework/core/settings.h"
 #include "framework/ui/canvas_camera_handler.h"
 #include "framework/ui/currency_panel.h"
 #include "framework/ui/menus.h"
+#include "framework/ui/panel_services.h"
+#include "platform/time/clock.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -22,6 +28,8 @@ constexpr float kTopRowY = -82;
 // The scoreboard lies between an ending's title and its buttons.
 constexpr float kEndingTitleY = 465;
 constexpr float kEndingButtonsY = -500;
+/// Game seconds from its start for which an ending menu that comes in place of another takes no tap.
+constexpr float kTapsWaitInPlaceOfAnother = 0.5f;
 
 template <class Service>
 Service& AddServiceCanvas(SceneObject& scene, std::string name, Order order) {
@@ -76,13 +84,41 @@ void AddGamePlayMenu(SceneObject& menus, HomeMenu& home) {
     menu.panels = {AddCurrencyCounter(menu.Object())};
 }
 
+bool IsAnotherMenuUp(const BaseMenu& menu) {
+    const auto* service = Velmora::GetService<MenuService>();
+    if (service == nullptr) return false;
+    return std::ranges::any_of(service->Menus(), [&menu](const IMenu* each) {
+        return each != &menu && (each->IsVisible() || each->IsAppearing());
+    });
+}
+
 /// Its buttons work only while it stands still, so that a thumb that was reaching for the joystick decides nothing.
+/// In the place of another menu it waits a little longer, for a tap meant for a button of the other, which may have
+/// stood where one of its own now stands.
 template <class Menu>
 Menu& AddEndingMenu(SceneObject& menus, std::string name) {
     auto& menu = AddFadingPanel<Menu>(menus.AddChild(std::move(name)));
     AddShade(menu.Object());
-    menu.OnPreAppear.Add(&menu, [&menu] { menu.SetInteractable(false); });
-    menu.OnPostAppear.Add(&menu, [&menu] { menu.SetInteractable(true); });
+    struct Wait {
+        double takesTapsFrom = 0;  ///< Game seconds.
+        int appearances = 0;       ///< So that a call made for an earlier appearance does nothing.
+    };
+    auto wait = std::make_shared<Wait>();
+    menu.OnPreAppear.Add(&menu, [&menu, wait] {
+        menu.SetInteractable(false);
+        ++wait->appearances;
+        wait->takesTapsFrom = Now() + (IsAnotherMenuUp(menu) ? kTapsWaitInPlaceOfAnother : 0);
+    });
+    menu.OnPostAppear.Add(&menu, [&menu, wait] {
+        const auto takeTaps = [&menu, wait, appearance = wait->appearances] {
+            if (wait->appearances == appearance && menu.IsVisible() && !menu.IsDisappearing()) {
+                menu.SetInteractable(true);
+            }
+        };
+        const auto left = static_cast<float>(wait->takesTapsFrom - Now());
+        if (left <= 0) return takeTaps();
+        DelayMethod::DelayConstTime(menu, takeTaps, left);
+    });
     menu.OnPreDisappear.Add(&menu, [&menu] { menu.SetInteractable(false); });
     return menu;
 }

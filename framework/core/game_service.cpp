@@ -24,6 +24,7 @@ Routine GameService::HideHomeMenuAtEndOfFrame() {
 
 void GameService::SetCurrentGameState(GameState state) {
     currentGameState = state;
+    ++stateChangeCount;
     OnGameStateChanged.Raise(state);
 }
 

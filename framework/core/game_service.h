@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/core/base_service.h"
 
 namespace VelmoraGames {
@@ -19,6 +21,8 @@ public:
     GameState GetCurrentGameState() const { return currentGameState; }
     /// Raises `OnGameStateChanged` even when the state stays the same.
     void SetCurrentGameState(GameState state);
+    /// How many times the state has been set, so that whoever moved it can tell whether anyone has since.
+    std::uint64_t StateChangeCount() const { return stateChangeCount; }
 
     void StartGame();
     /// Winning and failing do nothing once the game is finished.
@@ -49,6 +53,7 @@ private:
     CachedService<MenuService> menuService;
     CachedService<RemoteEventService> remoteEventService;
     GameState currentGameState = GameState::Ready;
+    std::uint64_t stateChangeCount = 0;
     bool isWon = false;
 };
 

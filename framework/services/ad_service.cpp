@@ -3,6 +3,7 @@
 #include "framework/services/remote_data_service.h"
 #include "framework/services/text.h"
 #include "platform/device/device.h"
+#include "platform/time/clock.h"
 
 using namespace platform;
 
@@ -10,9 +11,9 @@ namespace VelmoraGames {
 
 namespace {
 
-/// An advert stops the game's time and its sound.
+/// An advert stops the game's time and its sound; other holds on the time outlast it.
 void ResumeGame() {
-    SetTimeScale(1);
+    ReleaseTime(AdService::kTimeHolder);
     Device().isAudioPaused = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "framework/core/base_service.h"
 
@@ -11,6 +12,8 @@ namespace VelmoraGames {
 class AdService final : public BaseService<AdService> {
 public:
     using Action = std::function<void()>;
+    /// Whose hold on the game's time an advert takes while it shows; its end lets go of it.
+    static constexpr std::string_view kTimeHolder = "advert";
 
     /// Counts an opportunity, and says whether an interstitial may be shown at it.
     bool CheckInterstitial();

@@ -2,6 +2,7 @@
 
 #include "platform/device/online_services.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 
 using namespace platform;
 
@@ -20,5 +21,6 @@ void SocialNetworkManager::InitCallback() {
 }
 
 void SocialNetworkManager::OnHideGame(bool isGameShown) {
-    SetTimeScale(isGameShown ? 1 : 0);
+    if (isGameShown) return ReleaseTime(kTimeHolder);
+    HoldTime(kTimeHolder);
 }

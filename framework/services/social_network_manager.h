@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/scene/component.h"
 
 /// Starts the social-network service, and pauses the game while that service hides it.
 class SocialNetworkManager final : public platform::Component {
 public:
+    /// Whose hold stops the game's time while it is hidden.
+    static constexpr std::string_view kTimeHolder = "hidden";
+
     void InitCallback();
     void OnHideGame(bool isGameShown);
 

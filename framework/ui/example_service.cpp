@@ -50,7 +50,9 @@ VelmoraCurrency* Money() {
 }  // namespace
 
 template <class T>
-T* ExampleService::CreateOverlay() {
+T* ExampleService::ReplaceOverlay(Ref<T>& kept) {
+    // One of each kind at a time, so that its hide always reaches what is shown.
+    Hide(kept.Get());
     const TutorialService* tutorials = tutorialService.Get();
     T* overlay = tutorials != nullptr ? tutorials->Create<T>() : nullptr;
     if (overlay == nullptr) return nullptr;
@@ -68,7 +70,7 @@ void ExampleService::FailGame() {
 }
 
 void ExampleService::ShowSlideTutorial() {
-    slideHandTutorial = CreateOverlay<SlideHandTutorial>();
+    slideHandTutorial = ReplaceOverlay(slideHandTutorial);
     if (!slideHandTutorial) return;
     slideHandTutorial->SetAppearPosition({-200, 0});
     slideHandTutorial->To = {200, 0};
@@ -79,7 +81,7 @@ void ExampleService::ShowSlideTutorial() {
 }
 
 void ExampleService::ShowTapAndHoldHandTutorial() {
-    tapAndHoldHandTutorial = CreateOverlay<TapAndHoldHandTutorial>();
+    tapAndHoldHandTutorial = ReplaceOverlay(tapAndHoldHandTutorial);
     if (!tapAndHoldHandTutorial) return;
     tapAndHoldHandTutorial->SetAppearPosition(kCentre);
     tapAndHoldHandTutorial->RepeatType = RepeatType::Restart;
@@ -87,7 +89,7 @@ void ExampleService::ShowTapAndHoldHandTutorial() {
 }
 
 void ExampleService::ShowTapTutorial() {
-    tapHandTutorial = CreateOverlay<TapHandTutorial>();
+    tapHandTutorial = ReplaceOverlay(tapHandTutorial);
     if (!tapHandTutorial) return;
     tapHandTutorial->AppearPositions = {{400, 400}, {400, -400}, {-400, -400}, {-400, 400}};
     tapHandTutorial->AppearInOrder = true;
@@ -97,7 +99,7 @@ void ExampleService::ShowTapTutorial() {
 }
 
 void ExampleService::ShowEightSlideTutorial() {
-    eightSlideHandTutorial = CreateOverlay<EightSlideHandTutorial>();
+    eightSlideHandTutorial = ReplaceOverlay(eightSlideHandTutorial);
     if (!eightSlideHandTutorial) return;
     eightSlideHandTutorial->SetAppearPosition(kCentre);
     eightSlideHandTutorial->Rotation = kHandTilt;

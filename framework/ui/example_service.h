@@ -35,8 +35,9 @@ public:
 private:
     void EachFrame() override;
 
+    /// Hides the overlay of that kind that is kept, and makes a new one in its place.
     template <class T>
-    T* CreateOverlay();
+    T* ReplaceOverlay(platform::Ref<T>& kept);
 
     CachedService<TutorialService> tutorialService;
     CachedService<GameService> gameService;

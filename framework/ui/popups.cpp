@@ -1,6 +1,8 @@
 #include "framework/ui/popups.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "framework/core/application_service.h"
 #include "framework/core/game_service.h"
@@ -23,14 +25,18 @@ GameService* RunningGame() {
 
 }  // namespace
 
-/// Stops the game's time while a settings popup is up. Popups move on the game's time, so it runs on while any of them
+/// Holds the game still while a settings popup is up. Popups move on the game's time, so it runs on while any of them
 /// appears or goes. The match runs whatever the game-flow state, so the time stops in any state, and the state itself
 /// moves to paused and back only from play.
 struct SettingsPause {
+    static constexpr std::string_view kHolder = "settings";
+
     std::vector<Ref<SettingsPopup>> open;
     bool isOn = false;
-    float timeScaleBefore = 1;
-    bool hasPausedPlay = false;
+    /// Set while the paused state is ours to give back: this pause moved that game's play to it, and nothing has moved
+    /// it since.
+    Ref<GameService> pausedGame;
+    std::uint64_t pausedAtChange = 0;
 
     void Update() {
         // One that has gone waits a moment to be destroyed; that too takes the game's time.
@@ -48,22 +54,34 @@ struct SettingsPause {
 private:
     void Pause() {
         isOn = true;
-        timeScaleBefore = TimeScale();
-        SetTimeScale(0);
+        // Its frames stand still, so it looks on from the hold.
+        HoldTime(kHolder, [] {
+            SettingsPause& pause = Engine::Get<SettingsPause>();
+            std::erase_if(pause.open, [](const Ref<SettingsPopup>& each) { return !each; });
+            pause.Update();
+        });
+        pausedGame = nullptr;
         GameService* game = RunningGame();
-        hasPausedPlay = game != nullptr && game->GetCurrentGameState() == GameState::Playing;
-        if (hasPausedPlay) game->PauseGame();
+        if (game == nullptr || game->GetCurrentGameState() != GameState::Playing) return;
+        game->PauseGame();
+        pausedGame = game;
+        pausedAtChange = game->StateChangeCount();
     }
 
     void Resume() {
         isOn = false;
-        SetTimeScale(timeScaleBefore);
-        GameService* game = RunningGame();
-        if (hasPausedPlay && game != nullptr && game->GetCurrentGameState() == GameState::Paused) game->ResumeGame();
+        ReleaseTime(kHolder);
+        GameService* game = std::exchange(pausedGame, nullptr).Get();
+        if (game == nullptr || game->StateChangeCount() != pausedAtChange) return;
+        // A player who died meanwhile keeps the failure menu, which the play menu would hide.
+        if (game->IsPlayerDead) return game->SetCurrentGameState(GameState::Playing);
+        game->ResumeGame();
     }
 };
 
 void BasePopup::OnBackgroundTap() {
+    // A second tap on whatever opened it lands here while it is still appearing.
+    if (!IsVisible() || IsAppearing()) return;
     Disappear();
 }
 

@@ -8,7 +8,7 @@ namespace VelmoraGames {
 /// A panel that is used once: it destroys itself shortly after it has been hidden.
 class BasePopup : public BasePanel, public IPopup {
 public:
-    /// If set, pressing it closes the popup.
+    /// If set, pressing it closes the popup once the popup is fully shown.
     platform::Ref<DefaultButton> backgroundButton;
 
     virtual void OnBackgroundTap();

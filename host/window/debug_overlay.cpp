@@ -7,6 +7,7 @@
 
 #include "platform/device/debug_panel.h"
 #include "platform/engine.h"
+#include "platform/time/clock.h"
 
 namespace host {
 
@@ -19,6 +20,7 @@ constexpr float kSpacingScale = 1.8f;  ///< Room for a finger.
 constexpr float kFieldWidth = 200;
 /// Leaves the corner that closes it free.
 constexpr float kGreatestHeightShare = 0.75f;
+constexpr float kGreatestTimeScale = 4;
 
 void Show(const std::string& name, const DebugOption::ReadOnlyText& text) {
     ImGui::TextWrapped("%s: %s", name.c_str(), text.get().c_str());
@@ -32,6 +34,17 @@ void Show(const std::string& name, const DebugOption::Integer& integer) {
 
 void Show(const std::string& name, const DebugOption::Action& action) {
     if (ImGui::Button(name.c_str())) action.run();
+}
+
+/// Sets the wanted scale: whatever holds the game still holds it still all the same.
+void ShowTimeScale() {
+    float scale = Engine::Get<Clock>().timeScale;
+    ImGui::SetNextItemWidth(kFieldWidth);
+    if (ImGui::SliderFloat("Time scale", &scale, 0, kGreatestTimeScale, "%.2f")) SetTimeScale(scale);
+    for (const TimeHold& hold : Engine::Get<Clock>().holds) {
+        ImGui::SameLine();
+        ImGui::TextUnformatted(("held: " + hold.holder).c_str());
+    }
 }
 
 void ShowOptions() {
@@ -102,6 +115,7 @@ void DebugOverlay::Draw(FrameStats stats) {
                  ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse);
     ImGui::TextWrapped("%.0f fps, %d draw calls, %d triangles", ImGui::GetIO().Framerate, stats.drawCalls,
                        stats.triangles);
+    ShowTimeScale();
     ShowOptions();
     heightShare = ImGui::GetWindowHeight() / size.y;
     ImGui::End();

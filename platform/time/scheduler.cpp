@@ -1,5 +1,7 @@
 #include "platform/time/scheduler.h"
 
+#include <algorithm>
+
 #include "platform/time/clock.h"
 
 namespace platform {
@@ -42,6 +44,10 @@ void Scheduler::StopRoutinesOf(const Tracked& owner) {
     for (const auto& run : runs) {
         if (run->owner == &owner && run->host != nullptr) run->isStopped = true;
     }
+}
+
+std::size_t Scheduler::CountRunning(const Tracked& owner) const {
+    return std::ranges::count_if(runs, [&owner](const auto& run) { return run->owner == &owner && !run->HasEnded(); });
 }
 
 void Scheduler::ResumeWaiting(bool atEndOfFrame) {

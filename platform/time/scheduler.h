@@ -28,6 +28,8 @@ class Scheduler {
 public:
     RoutineHandle Start(Routine routine, const Tracked& owner, const SceneObject* host);
     void StopRoutinesOf(const Tracked& owner);
+    /// How many routines of `owner` have started and not ended, such as delayed calls still waiting.
+    std::size_t CountRunning(const Tracked& owner) const;
 
     void ResumeDue() { ResumeWaiting(false); }
     void ResumeAtEndOfFrame();

@@ -1,4 +1,5 @@
 #include "content/boot.h"
+#include "framework/core/delay_method.h"
 #include "framework/core/game_service.h"
 #include "framework/core/level_service.h"
 #include "framework/ui/currency_panel.h"
@@ -120,7 +121,21 @@ TEST_F(GameScreensTest, SettingsHoldTheMatchStillUntilTheyAreClosed) {
     OpenSettings();
     Run(0.5);
     const double openedAt = Now();
+    const std::int64_t openedInFrame = FrameCount();
+    int framesCounted = 0;
+    DelayMethod::DelayNumberedFrame(
+        *game.Get(), [&] { ++framesCounted; }, 2);
     Run(3);
+    EXPECT_EQ(Now(), openedAt);
+    EXPECT_EQ(FrameCount(), openedInFrame);
+    EXPECT_EQ(framesCounted, 0);
+    EXPECT_EQ(game->GetCurrentGameState(), GameState::Paused);
+
+    // Hidden and shown again, as when another app comes in front.
+    Device().OnVisibilityChanged.Raise(false);
+    Run(0.5);
+    Device().OnVisibilityChanged.Raise(true);
+    Run(2);
     EXPECT_EQ(Now(), openedAt);
     EXPECT_EQ(game->GetCurrentGameState(), GameState::Paused);
 
@@ -128,7 +143,68 @@ TEST_F(GameScreensTest, SettingsHoldTheMatchStillUntilTheyAreClosed) {
     EXPECT_TRUE(RunUntil([] { return Find<SettingsPopup>() == nullptr; }));
     EXPECT_EQ(game->GetCurrentGameState(), GameState::Playing);
     EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(framesCounted, 1);
     EXPECT_TRUE(Find<CurrencyPanelHandler>()->IsVisible());
+}
+
+TEST_F(GameScreensTest, ClosedSettingsGiveBackOnlyWhatTheyTook) {
+    constexpr float kDebugTimeScale = 0.5f;
+    Run(kTimeToPlay);
+    OpenSettings();
+    Run(0.5);
+    SetTimeScale(kDebugTimeScale);
+    game->PauseGame();  // as another control may
+    Tap(Find<SettingsPopup>()->escapeButton->Object());
+    EXPECT_TRUE(RunUntil([] { return Find<SettingsPopup>() == nullptr; }));
+    EXPECT_EQ(TimeScale(), kDebugTimeScale);
+    EXPECT_EQ(game->GetCurrentGameState(), GameState::Paused);
+}
+
+TEST_F(GameScreensTest, ADeathWhileTheSettingsOpenLeavesTheFailureMenuOnceTheyClose) {
+    Run(kTimeToPlay);
+    for (const double openFor : {0.0, 0.5}) {
+        SCOPED_TRACE(openFor);
+        OpenSettings();
+        Step(2);  // still appearing
+        game->PlayerDie();
+        Run(openFor + 0.5);
+        Tap(Find<SettingsPopup>()->escapeButton->Object());
+        ASSERT_TRUE(RunUntil([] { return Find<SettingsPopup>() == nullptr; }));
+        Run(1);
+        EXPECT_EQ(game->GetCurrentGameState(), GameState::Playing);
+        EXPECT_TRUE(Find<GameFailMenu>()->IsVisible());
+        EXPECT_FALSE(Find<GamePlayMenu>()->IsVisible() || Find<GamePlayMenu>()->IsAppearing());
+        Tap(Find<GameFailMenu>()->reviveButton->Object());
+        EXPECT_FALSE(game->IsPlayerDead);
+        Run(1);
+    }
+}
+
+TEST_F(GameScreensTest, ASecondTapOnTheGearLeavesTheSettingsOpen) {
+    Run(kTimeToPlay);
+    OpenSettings();
+    Step(2);
+    OpenSettings();
+    Run(1);
+    ASSERT_NE(Find<SettingsPopup>(), nullptr);
+    EXPECT_TRUE(Find<SettingsPopup>()->IsVisible());
+    EXPECT_EQ(game->GetCurrentGameState(), GameState::Paused);
+}
+
+TEST_F(GameScreensTest, AVictoryInPlaceOfDefeatTakesNoTapMeantForRevive) {
+    Run(kTimeToPlay);
+    game->PlayerDie();
+    Run(1);
+    game->WinGame();
+    // Shown in full, with NEXT LEVEL where REVIVE was.
+    Run(0.4);
+    ASSERT_TRUE(Find<GameWonMenu>()->IsVisible());
+    Tap(Find<GameFailMenu>()->reviveButton->Object());
+    Run(0.05);
+    EXPECT_FALSE(Find<LoadingPanel>()->IsVisible() || Find<LoadingPanel>()->IsAppearing());
+    Run(0.2);
+    Tap(Find<GameWonMenu>()->priceButton->Object());
+    EXPECT_TRUE(RunUntil([] { return Find<LoadingPanel>()->IsVisible(); }, 1));
 }
 
 class DemoScreensTest : public ScreensTest {
@@ -148,8 +224,12 @@ protected:
     void ExpectShowsMovesAndHides(const std::string& kind) {
         SCOPED_TRACE(kind);
         Press("Show " + kind);
+        const Ref<Overlay> replaced = Find<Overlay>();
+        Run(0.5);
+        Press("Show " + kind);
         const Ref<Overlay> overlay = Find<Overlay>();
         ASSERT_TRUE(overlay);
+        ASSERT_NE(overlay, replaced);
         const SceneObject& hand = overlay->handImage->Object();
         const Pose start = hand.WorldPose();
         EXPECT_TRUE(RunUntil([&] { return hand.WorldPose() != start; }, 1));
@@ -158,6 +238,8 @@ protected:
         EXPECT_TRUE(overlay->GetCanvas()->IsEnabled()) << "its fade is cut short";
         Run(0.2);
         EXPECT_FALSE(overlay);
+        EXPECT_FALSE(replaced);
+        EXPECT_THAT(Velmora::GetService<PanelService>()->Panels<Overlay>(), testing::IsEmpty());
     }
 
     static const std::string& Money() { return Find<CurrencyPanelHandler>()->currencyText->text; }

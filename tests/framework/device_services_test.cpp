@@ -64,7 +64,7 @@ TEST_F(DeviceServicesTest, ClosedInterstitialResumesTheGameAndBlocksTheNextForAM
 
     int closes = 0;
     ads.interstitialActions.close = [&] { ++closes; };
-    SetTimeScale(0);
+    HoldTime(AdService::kTimeHolder);
     ads.OnInterstitialClose();
     ads.OnInterstitialClose();
     EXPECT_EQ(closes, 1);
@@ -135,12 +135,16 @@ TEST_F(DeviceServicesTest, RatingIsNotedOnlyOnceItIsAvailable) {
     EXPECT_EQ(Store().GetString("Velmora.DataService.IsRateMeSent"), "true");
 }
 
-TEST_F(DeviceServicesTest, GameStandsStillWhileItIsHidden) {
+TEST_F(DeviceServicesTest, GameStandsStillWhileItIsHiddenWhateverElseResumes) {
     Add<SocialNetworkManager>();
+    auto& ads = Add<AdService>();
     Device().OnVisibilityChanged.Raise(false);
     EXPECT_EQ(TimeScale(), 0);
+    ads.OnVideoSuccess();
+    SetTimeScale(2);
+    EXPECT_EQ(TimeScale(), 0);
     Device().OnVisibilityChanged.Raise(true);
-    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(TimeScale(), 2);
 }
 
 }  // namespace

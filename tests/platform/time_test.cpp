@@ -1,12 +1,19 @@
 #include <stdexcept>
 
 #include "platform/random.h"
+#include "platform/time/clock.h"
 #include "tests/support/engine_test.h"
 
 using namespace platform;
 using testing::ElementsAre;
 
 namespace {
+
+/// Counts the frames in which it runs.
+struct FrameCounter final : Component {
+    void EachFrame() override { ++frames; }
+    int frames = 0;
+};
 
 class TimeTest : public EngineTest {
 protected:
@@ -99,6 +106,32 @@ TEST_F(TimeTest, TheClockIsScaledAndAStallCountsAsATenthOfASecond) {
     SetTimeScale(0.5f);
     engine.Step(30);
     EXPECT_DOUBLE_EQ(Now() - before, 0.05);
+}
+
+TEST_F(TimeTest, HeldTimeStandsStillUntilEveryHolderLetsGoAndThenRunsAtTheScaleWanted) {
+    StartTask(host, Tick());
+    const FrameCounter& counter = Stage().AddChild("counter").Add<FrameCounter>();
+    Step();
+    const int framesBefore = counter.frames;
+    int looks = 0;
+    HoldTime("dialog", [&] { ++looks; });
+    HoldTime("hidden");
+    SetTimeScale(0.5f);
+    const double heldAt = Now();
+    Step(10);
+    ReleaseTime("hidden");
+    ReleaseTime("not holding");
+    Step(5);
+    EXPECT_EQ(Now(), heldAt);
+    EXPECT_EQ(looks, 15);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_THAT(marks, ElementsAre(0, 1));
+    EXPECT_EQ(counter.frames, framesBefore);
+
+    ReleaseTime("dialog");
+    Step(2);
+    EXPECT_DOUBLE_EQ(Now() - heldAt, 2 * frameTime * 0.5);
+    EXPECT_THAT(marks, ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(TimeTest, ACopyOfTheGeneratorRepeatsItsNumbersAndRangesAreCovered) {

@@ -7,9 +7,9 @@
 #include "game/characters/weapon_controllers.h"
 #include "platform/device/device.h"
 #include "platform/time/clock.h"
+#include "platform/time/scheduler.h"
 #include "platform/ui/input.h"
 #include "tests/game/characters/combat_test.h"
-#include "tests/support/allocations.h"
 
 using namespace platform;
 
@@ -133,21 +133,19 @@ TEST_F(MovementTest, EnemyAskedForOneDestinationInEveryFrameOfAPauseWaitsForItOn
     SimpleEnemy& enemy = SpawnEnemy(At(3, 0));
     Run(0.2);
     EnemyMovement& movement = *enemy.GetCharacterMovement();
+    const auto waitingCalls = [&] { return Engine::Get<Scheduler>().CountRunning(movement); };
+    ASSERT_EQ(waitingCalls(), 0);
     SetTimeScale(0);
-    // As a chasing enemy's state machine asks while the settings hold the match still.
-    const auto pausedFrames = [&](bool asking) {
-        return AllocationsOf([&] {
-            for (int frame = 0; frame < 100; ++frame) {
-                if (asking) movement.SetDestination(At(3, 4));
-                Step();
-            }
-        });
-    };
-    movement.SetDestination(At(3, 4));
-    EXPECT_LT(pausedFrames(true), pausedFrames(false) + 10) << "a delayed call for each frame";
+    // As a chasing enemy's state machine asks while the clock stands still.
+    for (int frame = 0; frame < 100; ++frame) {
+        movement.SetDestination(At(3, 4));
+        Step();
+    }
+    EXPECT_EQ(waitingCalls(), 1) << "a delayed call for each frame";
 
     SetTimeScale(1);
     EXPECT_TRUE(HappensAfter(0.1, [&] { return movement.Agent->HasPath(); }));
+    EXPECT_EQ(waitingCalls(), 0);
 }
 
 TEST_F(MovementTest, BossRunsThreeTimesAsFastAsItWalks) {
