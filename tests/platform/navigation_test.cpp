@@ -269,8 +269,9 @@ TEST_F(NavigationTest, AnAgentCaughtUnderANewBlockStepsOutOnTheSideWhereItStood)
 TEST_F(NavigationTest, AGateLetsItsOneAgentThroughAndHoldsEveryoneElseBack) {
     NavAgent& keeper = AddAgent({0, 0, -0.3f});
     keeper.holdsItsGround = true;
+    keeper.filter = NavFilter::ThroughGates;
     Step();
-    for (SceneObject* block : CloseDoorway()) block->Add<NavGate>().opensFor = keeper;
+    for (SceneObject* block : CloseDoorway()) block->Add<NavGate>();
     surface->Build();
     NavAgent& other = AddAgent({2, 0, -6});
     other.SetDestination(kInRoom);
@@ -451,7 +452,7 @@ TEST_F(NavigationTest, ARebuildBakesFewTilesAndEqualsABakeFromScratch) {
     NavSurface& fresh = AddSurface();
     fresh.Build();
     EXPECT_GT(fresh.BakedTileCount(), 100);
-    EXPECT_TRUE(surface->Outlines() == fresh.Outlines());
+    EXPECT_TRUE(surface->Outlines(NavFilter::AroundGates) == fresh.Outlines(NavFilter::AroundGates));
     EXPECT_THAT(logErrors, testing::IsEmpty());
 }
 
