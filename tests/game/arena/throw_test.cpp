@@ -113,12 +113,10 @@ TEST_P(LandingTest, NoLandingMovesThePlayerWhereverItThrowsFromAndItsOwnBarricad
         TapScreen();
         float farthest = 0;
         // Through the turn, the flight and the rebuild that follows.
-        EXPECT_FALSE(RunUntil(
-            [&] {
-                farthest = std::max(farthest, glm::length(Flat(player.Position() - start)));
-                return false;
-            },
-            2.5));
+        for (long frame = std::lround(2.5 / frameTime); frame > 0; --frame) {
+            Step();
+            farthest = std::max(farthest, glm::length(Flat(player.Position() - start)));
+        }
         EXPECT_EQ(Supply().BarricadeCount, 1);
         EXPECT_LT(farthest, 0.05f);
         block.ThrowableHealth->Die();
