@@ -45,7 +45,8 @@ ThrowableObject& BuildBlock(SceneObject& root, const BlockRecord::Look& look) {
     root.layer = Layer::Named(layers::kBlock);
     AddTrigger(root, Vec3(0), kPickUpSize, layers::kContestant);
     root.Add<RigidBody>().isKinematic = true;
-    // The player walks through the blocks of its own room, so that its own barricade never shuts it out.
+    // The player walks through the blocks on its own barricade, which never shuts it out; `ThrowableObject` says when
+    // that is.
     root.Add<NavGate>();
 
     auto& block = root.Add<ThrowableObject>();

@@ -109,6 +109,8 @@ Player& BuildPlayer(SceneObject& root, const PlayerRecord& record) {
     NavAgent& agent = *root.GetComponent<NavAgent>();
     agent.holdsItsGround = true;
     agent.updateRotation = false;
+    // Its own barricade lets it through, and holds everyone else back.
+    agent.filter = NavFilter::ThroughGates;
     PlayerMovement& movement = *root.GetComponent<PlayerMovement>();
     movement.defaultRotationSpeed = record.defaultRotationSpeed;
     movement.throwableMoveSpeed = record.throwableMoveSpeed;

@@ -4,7 +4,6 @@
 #include "game/arena/throw_controllers.h"
 #include "game/characters/health.h"
 #include "game/characters/weapon_controllers.h"
-#include "platform/navigation/nav_agent.h"
 
 using namespace platform;
 
@@ -20,7 +19,8 @@ const Shake kFlightShake{.strength = Vec3(1), .vibrato = 3, .randomness = 90};
 void ThrowableObject::WhenCreated() {
     ThrowableHealth = GetComponent<::ThrowableHealth>()->Init(*this);
     rigidBody = GetComponent<RigidBody>();
-    navGate = GetComponent<NavGate>();
+    // A gate only to the player, and only on its own barricade: opponents keep to their doors.
+    if (auto* gate = GetComponent<NavGate>()) gate->isOpen = [this] { return IsOnPlayersBarricade(); };
     variantRestPosition = ThrowableHealth->Variant->LocalPosition();
 }
 
@@ -31,7 +31,7 @@ void ThrowableObject::WhenDisabled() {
     ThrowableHealth->Variant->SetLocalPosition(variantRestPosition);
     SetKinematic(true);
     IsInteractable = IsThrowable = false;
-    if (navGate != nullptr) navGate->opensFor = nullptr;
+    landingRoom = nullptr;
 }
 
 void ThrowableObject::SetKinematic(bool isKinematic) {
@@ -75,7 +75,7 @@ void ThrowableObject::Interact(CharacterBase* /*characterBase*/) {
 void ThrowableObject::Throw(const SceneObject& target, float throwRadius) {
     if (!IsThrowable) return;
     OnThrow.Raise(*this);
-    OpenForOwner();
+    landingRoom = TargetRoom();
     SetKinematic(false);
     Object().SetParent(nullptr);
 
@@ -95,15 +95,9 @@ const RoomBase* ThrowableObject::TargetRoom() const {
                           : nullptr;
 }
 
-void ThrowableObject::OpenForOwner() {
-    if (navGate == nullptr) return;
-    const RoomBase* room = TargetRoom();
-    // A room that nobody has claimed or been given yet is its thrower's.
-    const CharacterBase* owner = room != nullptr && room->RoomsCharacter ? room->RoomsCharacter.Get()
-                                 : currentThrower ? currentThrower->CharacterThrowController->GetCharacterBase()
-                                                  : nullptr;
-    // Only the player is let through. Opponents throw from inside and keep to their doors.
-    navGate->opensFor = dynamic_cast<const Player*>(owner) != nullptr ? owner->GetComponent<NavAgent>() : nullptr;
+bool ThrowableObject::IsOnPlayersBarricade() const {
+    // Asked at each rebuild, so that a block follows its room into the hands of whoever claims it.
+    return landingRoom && dynamic_cast<const Player*>(landingRoom->RoomsCharacter.Get()) != nullptr;
 }
 
 Vec3 ThrowableObject::LandingPoint(const SceneObject& slot) const {

@@ -53,14 +53,14 @@ private:
     /// The room on whose barricade it lands: its thrower's.
     const RoomBase* TargetRoom() const;
     platform::Vec3 LandingPoint(const platform::SceneObject& slot) const;
-    /// Lets the owner of the room that it is thrown for walk through it, when that is the player, and nobody else.
-    void OpenForOwner();
+    /// Whether it was thrown onto the barricade of a room that is now the player's, which lets the player through.
+    bool IsOnPlayersBarricade() const;
     void Land();
 
     platform::RigidBody* rigidBody = nullptr;
-    platform::NavGate* navGate = nullptr;  ///< Where the template has one.
     platform::Vec3 variantRestPosition{0};
     platform::Ref<IThrower> currentThrower;
+    platform::Ref<const RoomBase> landingRoom;  ///< Null until it is thrown.
     platform::Vec3 startPos{0};
     platform::Quat startRotation = platform::kNoRotation;
     platform::Ref<platform::SceneObject> startParent;

@@ -35,8 +35,10 @@ void Crowd::Reserve(int capacity) {
     dtObstacleAvoidanceParams steering = *crowd->getObstacleAvoidanceParams(0);
     steering.horizTime = kSteeringHorizon;
     crowd->setObstacleAvoidanceParams(0, &steering);
-    static_assert(kMostGates < DT_CROWD_MAX_QUERY_FILTER_TYPE);
-    for (int gate = 0; gate <= kMostGates; ++gate) *crowd->getEditableFilter(gate) = mesh.Ground(gate);
+    static_assert(kNavFilterCount <= DT_CROWD_MAX_QUERY_FILTER_TYPE);
+    for (int filter = 0; filter < kNavFilterCount; ++filter) {
+        *crowd->getEditableFilter(filter) = mesh.Ground(static_cast<NavFilter>(filter));
+    }
 
     for (int member = 0; old && old->getAgent(member)->active; ++member) {
         const dtCrowdAgent& was = *old->getAgent(member);
@@ -80,7 +82,7 @@ void Crowd::Steer(int member, const Intent& intent) {
     params.maxAcceleration = intent.acceleration;
     params.collisionQueryRange = intent.radius + (steers ? kSteeringRange : kSeparationRange);
     params.separationWeight = kSeparationWeight;
-    params.queryFilterType = static_cast<unsigned char>(intent.gate);
+    params.queryFilterType = static_cast<unsigned char>(intent.filter);
     params.updateFlags = 0;
     if (intent.avoidance == Avoidance::Separation) params.updateFlags = DT_CROWD_SEPARATION;
     if (steers && agent.nneis > 0) params.updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE;

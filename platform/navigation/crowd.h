@@ -17,8 +17,7 @@ struct Intent {
     float acceleration = 0;
     float radius = 0;
     Avoidance avoidance = Avoidance::Off;
-    /// The number of the gate that it may walk through; 0 for none.
-    int gate = 0;
+    NavFilter filter = NavFilter::AroundGates;
 };
 
 /// Keeps agents on a surface out of each other's way. It is given velocities, never destinations: Detour's crowd

@@ -21,8 +21,8 @@ struct Footprint {
     /// A point's offset from the centre along the longer axis and across it, as seen from above. A block in a
     /// doorway is wider than it is deep, so the sign of the second tells the two sides of the doorway apart.
     Vec2 OffsetOf(Vec3 point) const;
-    /// Whether the ground under it is left walkable for one agent: then `gate` is that agent's number.
-    bool IsGate() const { return kind == Kind::Obstacle && gate != 0; }
+    /// Whether the ground under it is left to those who walk through gates.
+    bool IsGate() const { return kind == Kind::Obstacle && isGate; }
 
     auto operator<=>(const Footprint&) const = default;
 
@@ -36,8 +36,8 @@ struct Footprint {
     float halfLength;
     float halfWidth;
     float radius;
-    /// The number of the one agent that may walk through this obstacle; 0 for none.
-    int gate = 0;
+    /// Of an obstacle: one that stands in the way of all but those who walk through gates.
+    bool isGate = false;
 };
 
 }  // namespace platform

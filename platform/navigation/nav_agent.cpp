@@ -76,11 +76,10 @@ bool NavAgent::Settle() {
 
     surface = current;
     surfaceVersion = mesh.Version();
-    gate = current->GateOf(*this);
-    if (route) route->SetGate(gate);
+    if (route) route->SetFilter(filter);
     if (route && !wasMoved && route->TryKeep()) return true;
 
-    const auto footing = mesh.Footing(route && !wasMoved ? route->Here().position : Position(), gate);
+    const auto footing = mesh.Footing(route && !wasMoved ? route->Here().position : Position(), filter);
     if (!footing) {
         LeaveGround();
     } else if (route) {
@@ -88,7 +87,7 @@ bool NavAgent::Settle() {
         current->crowd->Place(member, *footing);
     } else {
         route = std::make_unique<Route>(mesh, *footing);
-        route->SetGate(gate);
+        route->SetFilter(filter);
         member = current->crowd->Add(*footing);
     }
     objectPosition = Position();
@@ -141,7 +140,7 @@ void NavAgent::Steer(float seconds) {
     if (!destination) route->Reset(route->Here());
     if ((FrameCount() + member) % kReconsideringFrames == 0 && route->Reconsider()) SearchWhenThereIsTime();
 
-    Intent intent{.acceleration = acceleration, .radius = radius, .gate = gate};
+    Intent intent{.acceleration = acceleration, .radius = radius, .filter = filter};
     if (const float gap = route->Length() - stoppingDistance; gap > 0) {
         const float runway = std::min(gap + kArrivalMargin, route->Length());
         // Braking takes half the acceleration. The rest is left for turning, or the agent would orbit its goal.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/navigation/tile_baker.h"
 #include "platform/scene/roster.h"
 
 namespace platform {
@@ -33,6 +34,8 @@ public:
     bool updateRotation = true;
     /// Other agents make way for it but never push it; for a character that is steered by hand.
     bool holdsItsGround = false;
+    /// The ground that it walks on: through gates, or round them as everyone else does.
+    NavFilter filter = NavFilter::AroundGates;
 
     /// From this call on, `HasPath` and `RemainingDistance` describe this destination. One that cannot be reached
     /// gives the nearest point that can. Repeating a destination that has not moved costs next to nothing. When many
@@ -74,7 +77,6 @@ private:
     int surfaceVersion = 0;
     std::unique_ptr<Route> route;    ///< Null while the agent has no ground.
     int member = 0;                  ///< Its number in the surface's crowd, while it has ground.
-    int gate = 0;                    ///< The gate of its surface that it may walk through, or 0.
     bool isWaitingToSearch = false;  ///< Listed among its surface's waiting searches.
     Vec3 objectPosition{0};          ///< Where the agent last saw or put its object.
 };

@@ -42,12 +42,6 @@ void ForEachTileNear(const Footprint& footprint, float margin, Visit visit) {
     }
 }
 
-/// Whether an obstacle stands in the way of one who may walk through `gate`, and is low enough to matter.
-bool IsInTheWay(const Footprint& each, float feet, Clearance clearance, int gate) {
-    return each.kind == Footprint::Kind::Obstacle && !(each.IsGate() && each.gate == gate) &&
-           each.bottom < feet + clearance.height;
-}
-
 }  // namespace
 
 NavMesh::NavMesh() : firstSlotByTile(kMaxTiles) {
@@ -55,11 +49,12 @@ NavMesh::NavMesh() : firstSlotByTile(kMaxTiles) {
     if (dtStatusFailed(mesh.init(&params)) || dtStatusFailed(query.init(&mesh, kMaxSearchNodes))) {
         throw std::bad_alloc();
     }
-    for (int gate = 0; gate <= kMostGates; ++gate) {
-        dtQueryFilter& ground = groundByGate[gate];
-        ground.setIncludeFlags(FlagOf(kPlainArea) | FlagOf(kDearArea) | (gate != 0 ? FlagOf(GateArea(gate)) : 0));
+    for (dtQueryFilter& ground : grounds) {
+        ground.setIncludeFlags(FlagOf(kPlainArea) | FlagOf(kDearArea));
         ground.setAreaCost(kDearArea, kDearCost);
     }
+    grounds[static_cast<int>(NavFilter::ThroughGates)].setIncludeFlags(FlagOf(kPlainArea) | FlagOf(kDearArea) |
+                                                                       FlagOf(kGateArea));
     plainGround.setIncludeFlags(FlagOf(kPlainArea));
 }
 
@@ -116,52 +111,54 @@ void NavMesh::FindIslands() {
         for (int i = 0; i < baked->header->polyCount; ++i) polygons.push_back(base | static_cast<dtPolyRef>(i));
     }
 
-    islandBySlot.assign(polygons.size(), kNoIsland);
-    patchBySlot.assign(polygons.size(), 0);
-    patches.clear();
-    islandStarts.assign(1, 0);
-    // Gates join the island of the ground beside them, and each one left over is an island by itself.
-    for (const bool isGate : {false, true}) {
+    for (int index = 0; index < kNavFilterCount; ++index) {
+        Islands& each = islands[index];
+        each.islandBySlot.assign(polygons.size(), kNoIsland);
+        each.patchBySlot.assign(polygons.size(), 0);
+        each.patches.clear();
+        each.starts.assign(1, 0);
+        const auto filter = static_cast<NavFilter>(index);
         for (const dtPolyRef polygon : polygons) {
-            if (IsGate(polygon) == isGate && islandBySlot[SlotOf(polygon)] == kNoIsland) FloodIsland(polygon);
+            if (each.islandBySlot[SlotOf(polygon)] == kNoIsland && IsOnGround(filter, polygon)) {
+                FloodIsland(filter, polygon);
+            }
         }
     }
 }
 
-bool NavMesh::IsGate(dtPolyRef polygon) const {
+bool NavMesh::IsOnGround(NavFilter filter, dtPolyRef polygon) const {
     const dtMeshTile* tile = nullptr;
-    const dtPoly* area = nullptr;
-    mesh.getTileAndPolyByRefUnsafe(polygon, &tile, &area);
-    return area->getArea() >= kFirstGateArea;
+    const dtPoly* found = nullptr;
+    mesh.getTileAndPolyByRefUnsafe(polygon, &tile, &found);
+    return Admits(filter, found->flags);
 }
 
-void NavMesh::FloodIsland(dtPolyRef seed) {
-    const int island = static_cast<int>(islandStarts.size()) - 1;
+void NavMesh::FloodIsland(NavFilter filter, dtPolyRef seed) {
+    Islands& each = islands[static_cast<int>(filter)];
+    const int island = static_cast<int>(each.starts.size()) - 1;
     const auto join = [&](dtPolyRef polygon) {
-        int& polygonsIsland = islandBySlot[SlotOf(polygon)];
-        if (polygonsIsland != kNoIsland) return;
+        int& polygonsIsland = each.islandBySlot[SlotOf(polygon)];
+        if (polygonsIsland != kNoIsland || !IsOnGround(filter, polygon)) return;
         polygonsIsland = island;
-        patchBySlot[SlotOf(polygon)] = patches.size();
-        patches.push_back({polygon, 0, Vec2(kInfinity), Vec2(-kInfinity)});
+        each.patchBySlot[SlotOf(polygon)] = each.patches.size();
+        each.patches.push_back({polygon, Vec2(kInfinity), Vec2(-kInfinity)});
     };
     join(seed);
-    for (std::size_t next = islandStarts.back(); next < patches.size(); ++next) {
-        Patch& patch = patches[next];
+    for (std::size_t next = each.starts.back(); next < each.patches.size(); ++next) {
+        Patch& patch = each.patches[next];
         const dtMeshTile* tile = nullptr;
         const dtPoly* polygon = nullptr;
         mesh.getTileAndPolyByRefUnsafe(patch.polygon, &tile, &polygon);
-        patch.flags = polygon->flags;
         for (int i = 0; i < polygon->vertCount; ++i) {
             const Vec2 corner = FromAbove(CornerOf(*tile, *polygon, i));
             patch.low = glm::min(patch.low, corner);
             patch.high = glm::max(patch.high, corner);
         }
-        if (polygon->getArea() >= kFirstGateArea) continue;
         for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
             join(tile->links[link].ref);
         }
     }
-    islandStarts.push_back(patches.size());
+    each.starts.push_back(each.patches.size());
 }
 
 std::size_t NavMesh::SlotOf(dtPolyRef polygon) const {
@@ -169,10 +166,11 @@ std::size_t NavMesh::SlotOf(dtPolyRef polygon) const {
 }
 
 template <class Accept>
-std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 target, int gate, Accept accept) const {
+std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 target, NavFilter filter,
+                                         Accept accept) const {
     // Most targets stand on the surface. The scan below would stop at the first patch that holds one, and Detour's
     // tree of each tile finds that patch without a look at every other.
-    if (auto holding = FirstHolding(among, target, gate); holding && accept(holding->position)) {
+    if (auto holding = FirstHolding(among, target, filter); holding && accept(holding->position)) {
         query.getPolyHeight(holding->polygon, glm::value_ptr(holding->position), &holding->position.y);
         return holding;
     }
@@ -181,9 +179,8 @@ std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 targ
     const auto squaredDistance = [aim](Vec2 point) { return glm::dot(point - aim, point - aim); };
     std::optional<NavPoint> nearest;
     float least = kInfinity;
-    const unsigned short walkable = Ground(gate).getIncludeFlags();
     for (const Patch& patch : among) {
-        if ((patch.flags & walkable) == 0 || squaredDistance(glm::clamp(aim, patch.low, patch.high)) >= least) continue;
+        if (squaredDistance(glm::clamp(aim, patch.low, patch.high)) >= least) continue;
         Vec3 point;
         query.closestPointOnPolyBoundary(patch.polygon, glm::value_ptr(target), glm::value_ptr(point));
         const float distance = squaredDistance(FromAbove(point));
@@ -196,21 +193,22 @@ std::optional<NavPoint> NavMesh::Nearest(std::span<const Patch> among, Vec3 targ
     return nearest;
 }
 
-std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3 target, int gate) const {
+std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3 target, NavFilter filter) const {
     constexpr int kMostHolding = 16;
     constexpr float kAnyHeight = 1e4f;
     const Vec3 halfExtents(kNavCellSize / 8, kAnyHeight, kNavCellSize / 8);
     std::array<dtPolyRef, kMostHolding> polygons;
     int count = 0;
-    const dtStatus status = query.queryPolygons(glm::value_ptr(target), glm::value_ptr(halfExtents), &Ground(gate),
+    const dtStatus status = query.queryPolygons(glm::value_ptr(target), glm::value_ptr(halfExtents), &Ground(filter),
                                                 polygons.data(), &count, kMostHolding);
     if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) return std::nullopt;
 
-    const std::size_t first = among.data() - patches.data();
+    const Islands& ground = IslandsOf(filter);
+    const std::size_t first = among.data() - ground.patches.data();
     std::optional<std::size_t> firstHolding;
     NavPoint holding;
     for (const dtPolyRef polygon : std::span(polygons.data(), count)) {
-        const std::size_t patch = patchBySlot[SlotOf(polygon)];
+        const std::size_t patch = ground.patchBySlot[SlotOf(polygon)];
         if (patch < first || patch >= first + among.size() || (firstHolding && patch > *firstHolding)) continue;
         Vec3 point;
         query.closestPointOnPolyBoundary(polygon, glm::value_ptr(target), glm::value_ptr(point));
@@ -223,25 +221,31 @@ std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3
     return holding;
 }
 
-std::optional<NavPoint> NavMesh::Footing(Vec3 position, int gate) const {
-    const auto nearest = Nearest(patches, position, gate, [](Vec3) { return true; });
+std::optional<NavPoint> NavMesh::Footing(Vec3 position, NavFilter filter) const {
+    const std::vector<Patch>& patches = IslandsOf(filter).patches;
+    const auto nearest = Nearest(patches, position, filter, [](Vec3) { return true; });
     const auto isClear = [&](Vec3 point) {
-        return !IsObstacleBetween(position, point, gate) && !IsAcrossObstacle(position, point, gate);
+        return !IsObstacleBetween(position, point, filter) && !IsAcrossObstacle(position, point, filter);
     };
     if (!nearest || isClear(nearest->position)) return nearest;
     const float farthest = glm::length(Flat(nearest->position - position)) + kLongestDetour;
-    return Nearest(patches, position, gate,
+    return Nearest(patches, position, filter,
                    [&](Vec3 point) { return glm::length(Flat(point - position)) <= farthest && isClear(point); })
         .value_or(*nearest);
 }
 
+bool NavMesh::IsInTheWay(const Footprint& obstacle, float feet, NavFilter filter) const {
+    return obstacle.kind == Footprint::Kind::Obstacle && !(obstacle.IsGate() && Admits(filter, FlagOf(kGateArea))) &&
+           obstacle.bottom < feet + clearance.height;
+}
+
 /// The obstacles that `from` lies in do not count: those have to be left somehow.
-bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to, int gate) const {
+bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to, NavFilter filter) const {
     const float length = glm::length(Flat(to - from));
     if (length < kNavCellSize) return false;
     const Vec3 direction = Flat(to - from) / length;
     return std::ranges::any_of(footprints, [&](const Footprint& each) {
-        if (!IsInTheWay(each, to.y, clearance, gate)) return false;
+        if (!IsInTheWay(each, to.y, filter)) return false;
         // Each stride is the distance to the obstacle, and so cannot overstep it.
         constexpr float kTouching = 0.01f;
         for (float walked = 0; walked < length;) {
@@ -255,9 +259,9 @@ bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to, int gate) const {
 
 /// One who stands where an obstacle has come leaves it on the side where it stood, and not through a doorway that the
 /// obstacle stands in.
-bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, int gate) const {
+bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter) const {
     return std::ranges::any_of(footprints, [&](const Footprint& each) {
-        if (!IsInTheWay(each, from.y, clearance, gate) || each.DistanceTo(from) >= clearance.radius) return false;
+        if (!IsInTheWay(each, from.y, filter) || each.DistanceTo(from) >= clearance.radius) return false;
         const Vec2 start = each.OffsetOf(from);
         const Vec2 end = each.OffsetOf(to);
         // Beyond its ends the obstacle divides nothing, and a step aside may overstep its middle by less than a body.
@@ -266,20 +270,24 @@ bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, int gate) const {
     });
 }
 
-NavPoint NavMesh::NearestReachable(dtPolyRef from, Vec3 target, int gate) const {
-    const int island = islandBySlot[SlotOf(from)];
-    const std::span<const Patch> among(patches.begin() + islandStarts[island],
-                                       patches.begin() + islandStarts[island + 1]);
-    return Nearest(among, target, gate, [](Vec3) { return true; }).value_or(NavPoint{});
+NavPoint NavMesh::NearestReachable(dtPolyRef from, Vec3 target, NavFilter filter) const {
+    const Islands& ground = IslandsOf(filter);
+    const int island = ground.islandBySlot[SlotOf(from)];
+    // Off its ground, as one is whose ground has just been taken from under it, anywhere on the ground will do.
+    const std::span<const Patch> among = island == kNoIsland
+                                             ? std::span<const Patch>(ground.patches)
+                                             : std::span(ground.patches.begin() + ground.starts[island],
+                                                         ground.patches.begin() + ground.starts[island + 1]);
+    return Nearest(among, target, filter, [](Vec3) { return true; }).value_or(NavPoint{});
 }
 
-std::vector<std::vector<Vec3>> NavMesh::Outlines() const {
+std::vector<std::vector<Vec3>> NavMesh::Outlines(NavFilter filter) const {
     std::vector<std::vector<Vec3>> outlines;
     for (const auto& [index, tile] : tiles) {
         const dtMeshTile* baked = mesh.getTileByRef(tile.ref);
         if (baked == nullptr) continue;
         for (const dtPoly& polygon : std::span(baked->polys, baked->header->polyCount)) {
-            if (polygon.getArea() >= kFirstGateArea) continue;
+            if (!Admits(filter, polygon.flags)) continue;
             auto& outline = outlines.emplace_back();
             for (int i = 0; i < polygon.vertCount; ++i) outline.push_back(CornerOf(*baked, polygon, i));
         }
@@ -287,8 +295,8 @@ std::vector<std::vector<Vec3>> NavMesh::Outlines() const {
     return outlines;
 }
 
-const dtQueryFilter& NavMesh::ShortCutGround(dtPolyRef from, int gate) const {
-    return query.isValidPolyRef(from, &plainGround) ? plainGround : Ground(gate);
+const dtQueryFilter& NavMesh::ShortCutGround(dtPolyRef from, NavFilter filter) const {
+    return query.isValidPolyRef(from, &plainGround) ? plainGround : Ground(filter);
 }
 
 }  // namespace platform

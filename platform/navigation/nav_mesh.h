@@ -27,22 +27,21 @@ public:
     /// Moves on whenever a tile changes, which voids every `NavPoint`.
     int Version() const { return version; }
 
-    /// Where something at `position` that may walk through `gate` gets onto the surface: the nearest point, if
-    /// possible with no obstacle between and on the same side of each obstacle that it stands in.
-    std::optional<NavPoint> Footing(Vec3 position, int gate = 0) const;
-    /// The point nearest to `target` that can be walked to from the polygon `from`. Gates divide the surface, as
-    /// though they were obstacles.
-    NavPoint NearestReachable(dtPolyRef from, Vec3 target, int gate = 0) const;
+    /// Where something at `position` that keeps to `filter` gets onto the surface: the nearest point, if possible with
+    /// no obstacle between and on the same side of each obstacle that it stands in.
+    std::optional<NavPoint> Footing(Vec3 position, NavFilter filter) const;
+    /// The point nearest to `target` that can be walked to from the polygon `from` on the ground of `filter`.
+    NavPoint NearestReachable(dtPolyRef from, Vec3 target, NavFilter filter) const;
 
-    /// The corners of every polygon that anyone may walk on, tile by tile: gates are left out.
-    std::vector<std::vector<Vec3>> Outlines() const;
+    /// The corners of every polygon of the ground of `filter`, tile by tile.
+    std::vector<std::vector<Vec3>> Outlines(NavFilter filter) const;
 
     dtNavMesh& Detour() { return mesh; }
     dtNavMeshQuery& Query() { return query; }
-    /// The ground that one who may walk through `gate` walks on: every gate but that is shut.
-    const dtQueryFilter& Ground(int gate = 0) const { return groundByGate[gate]; }
+    /// Plain and dear ground, and gate ground as well through gates.
+    const dtQueryFilter& Ground(NavFilter filter) const { return grounds[static_cast<int>(filter)]; }
     /// The ground that a short cut from a polygon may cross: it never leads from plain ground onto dear ground.
-    const dtQueryFilter& ShortCutGround(dtPolyRef from, int gate = 0) const;
+    const dtQueryFilter& ShortCutGround(dtPolyRef from, NavFilter filter) const;
 
 private:
     struct Tile {
@@ -54,40 +53,48 @@ private:
     /// A polygon and its bounds along x and z.
     struct Patch {
         dtPolyRef polygon;
-        unsigned short flags;
         Vec2 low;
         Vec2 high;
+    };
+
+    /// The polygons of one filter's ground, by the sets of them that can all be walked to from each other.
+    struct Islands {
+        std::vector<Patch> patches;            ///< Island by island.
+        std::vector<std::size_t> starts;       ///< Into `patches`, and then its size.
+        std::vector<int> islandBySlot;         ///< Each polygon has a slot; one off the ground has no island.
+        std::vector<std::size_t> patchBySlot;  ///< Into `patches`.
     };
 
     std::map<TileIndex, std::vector<Footprint>> InputByTile() const;
     void Replace(TileIndex index, Tile& tile, std::vector<Footprint> input);
     void FindIslands();
-    void FloodIsland(dtPolyRef seed);
-    bool IsGate(dtPolyRef polygon) const;
+    void FloodIsland(NavFilter filter, dtPolyRef seed);
+    const Islands& IslandsOf(NavFilter filter) const { return islands[static_cast<int>(filter)]; }
+    bool Admits(NavFilter filter, unsigned short flags) const {
+        return (Ground(filter).getIncludeFlags() & flags) != 0;
+    }
+    bool IsOnGround(NavFilter filter, dtPolyRef polygon) const;
     std::size_t SlotOf(dtPolyRef polygon) const;
-    bool IsObstacleBetween(Vec3 from, Vec3 to, int gate) const;
+    /// Whether an obstacle stands in the way of one who keeps to `filter`, at a height that matters to one at `feet`.
+    bool IsInTheWay(const Footprint& obstacle, float feet, NavFilter filter) const;
+    bool IsObstacleBetween(Vec3 from, Vec3 to, NavFilter filter) const;
     /// Whether `to` lies across the middle of an obstacle that `from` stands in.
-    bool IsAcrossObstacle(Vec3 from, Vec3 to, int gate) const;
+    bool IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter) const;
     template <class Accept>
-    std::optional<NavPoint> Nearest(std::span<const Patch> among, Vec3 target, int gate, Accept accept) const;
+    std::optional<NavPoint> Nearest(std::span<const Patch> among, Vec3 target, NavFilter filter, Accept accept) const;
     /// The first of `among` whose polygon holds `target` as seen from above, with the point itself.
-    std::optional<NavPoint> FirstHolding(std::span<const Patch> among, Vec3 target, int gate) const;
+    std::optional<NavPoint> FirstHolding(std::span<const Patch> among, Vec3 target, NavFilter filter) const;
 
     std::vector<Footprint> footprints;
     Clearance clearance;
     std::map<TileIndex, Tile> tiles;
     dtNavMesh mesh;  ///< After `tiles`, whose memory it reads as it is destroyed.
     dtNavMeshQuery query;
-    std::array<dtQueryFilter, kMostGates + 1> groundByGate;
+    std::array<dtQueryFilter, kNavFilterCount> grounds;
     dtQueryFilter plainGround;
     int version = 0;
 
-    // An island is a set of polygons that can all be walked to from each other.
-
-    std::vector<Patch> patches;                ///< Island by island.
-    std::vector<std::size_t> islandStarts;     ///< Into `patches`, and then its size.
-    std::vector<int> islandBySlot;             ///< Each polygon has a slot.
-    std::vector<std::size_t> patchBySlot;      ///< Into `patches`.
+    std::array<Islands, kNavFilterCount> islands;
     std::vector<std::size_t> firstSlotByTile;  ///< By Detour's number for the tile.
 };
 

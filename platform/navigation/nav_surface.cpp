@@ -1,7 +1,5 @@
 #include "platform/navigation/nav_surface.h"
 
-#include <algorithm>
-
 #include "platform/navigation/crowd.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
@@ -24,7 +22,7 @@ void NavSurface::Build() {
         Footprint& footprint =
             footprints.emplace_back(isGround ? Footprint::Kind::Ground : Footprint::Kind::Obstacle, volume);
         const auto* gate = isGround ? nullptr : collider.Object().GetComponentInParent<NavGate>();
-        if (gate != nullptr && gate->opensFor) footprint.gate = TakeGate(*gate->opensFor);
+        footprint.isGate = gate != nullptr && gate->isOpen();
     });
     NavModifierVolume::ForEachRunning([&](const NavModifierVolume& modifier) {
         const Pose& pose = modifier.Object().WorldPose();
@@ -36,21 +34,8 @@ void NavSurface::Build() {
     // Agents notice by themselves, so several rebuilds in one frame cost them one new plan.
 }
 
-std::vector<std::vector<Vec3>> NavSurface::Outlines() const {
-    return mesh->Outlines();
-}
-
-int NavSurface::TakeGate(NavAgent& agent) {
-    if (const int gate = GateOf(agent); gate != 0) return gate;
-    const auto free = std::ranges::find(gateKeepers, nullptr, &Ref<NavAgent>::Get);
-    if (free == gateKeepers.end()) return 0;
-    *free = agent;
-    return static_cast<int>(free - gateKeepers.begin()) + 1;
-}
-
-int NavSurface::GateOf(const NavAgent& agent) const {
-    const auto found = std::ranges::find(gateKeepers, &agent, &Ref<NavAgent>::Get);
-    return found == gateKeepers.end() ? 0 : static_cast<int>(found - gateKeepers.begin()) + 1;
+std::vector<std::vector<Vec3>> NavSurface::Outlines(NavFilter filter) const {
+    return mesh->Outlines(filter);
 }
 
 NavSurface* NavSurface::Current() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,19 +33,14 @@ public:
     int BuildCount() const { return buildCount; }
     /// How many tiles the last `Build` baked.
     int BakedTileCount() const { return bakedTileCount; }
-    /// The corners of every polygon that anyone may walk on, which a gate's are not.
-    std::vector<std::vector<Vec3>> Outlines() const;
+    /// The corners of every polygon of the ground that those who keep to `filter` walk on.
+    std::vector<std::vector<Vec3>> Outlines(NavFilter filter) const;
 
 private:
     friend class NavAgent;
 
     /// The running surface that was enabled last, which is the one that agents use.
     static NavSurface* Current();
-
-    /// The number of the gate that `agent` may walk through, giving it one if it has none; 0 when all are taken.
-    int TakeGate(NavAgent& agent);
-    /// 0 for an agent that may walk through no gate.
-    int GateOf(const NavAgent& agent) const;
 
     void AtFirstFrame() override { Build(); }
 
@@ -61,15 +56,14 @@ private:
     int searchesLeft = kSearchesPerStep;
     int buildCount = 0;
     int bakedTileCount = 0;
-    /// By gate number, from 1. A number stays with its agent while the agent lives, so that tiles keep their input.
-    std::array<Ref<NavAgent>, kMostGates> gateKeepers;
 };
 
-/// Lets one agent walk through the obstacles of its object and of those below it, from the next `NavSurface::Build`
-/// on; they stand in everyone else's way.
+/// Makes the obstacles of its object and of those below it gates while it is open, from the next `NavSurface::Build`
+/// on: agents that walk through gates walk on the ground under them, and they stand in everyone else's way.
 class NavGate final : public Component {
 public:
-    Ref<NavAgent> opensFor;
+    /// Asked at each build.
+    std::function<bool()> isOpen = [] { return true; };
 };
 
 /// While it runs, marks a box of ground as dearer to cross, from the next `NavSurface::Build` on.

@@ -65,7 +65,7 @@ void Route::Reset(NavPoint start) {
 
 bool Route::LeadTo(Vec3 destination) {
     if (lastDestination && AreWithin(*lastDestination, destination, kSamePoint)) return false;
-    const NavPoint goal = mesh.NearestReachable(corridor.getFirstPoly(), destination, gate);
+    const NavPoint goal = mesh.NearestReachable(corridor.getFirstPoly(), destination, filter);
     if (goal.polygon == 0) return false;  // The destination is not a finite point.
 
     const bool isNudged = lastDestination && TryNudgeGoal(goal);
@@ -108,9 +108,9 @@ void Route::SlideTo(Vec3 position) {
 }
 
 bool Route::TryKeep() {
-    wasKept =
-        lastDestination && corridor.isValid(kMaxPolygons, &mesh.Query(), &Ground()) &&
-        AreWithin(mesh.NearestReachable(Here().polygon, *lastDestination, gate).position, Goal().position, kSamePoint);
+    wasKept = lastDestination && corridor.isValid(kMaxPolygons, &mesh.Query(), &Ground()) &&
+              AreWithin(mesh.NearestReachable(Here().polygon, *lastDestination, filter).position, Goal().position,
+                        kSamePoint);
     return wasKept;
 }
 
@@ -159,7 +159,7 @@ void Route::Survey(int shortCuts) {
         for (int i = 0; i < shortCuts && count > 1; ++i) {
             const WayStart before(corridor);
             corridor.optimizePathVisibility(&corners[3], kSightRange, &mesh.Query(),
-                                            &mesh.ShortCutGround(corridor.getFirstPoly(), gate));
+                                            &mesh.ShortCutGround(corridor.getFirstPoly(), filter));
             // The same way has the same corners, and another try would find the same nothing.
             if (WayStart(corridor) == before) break;
             findCorners();

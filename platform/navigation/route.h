@@ -20,8 +20,8 @@ public:
 
     /// Starts afresh from `start`, without a goal.
     void Reset(NavPoint start);
-    /// From now on walks through the gate with this number as well; 0 for none.
-    void SetGate(int number) { gate = number; }
+    /// From now on keeps to the ground of `filter`.
+    void SetFilter(NavFilter kept) { filter = kept; }
     /// Makes the reachable point nearest to `destination` the goal. Returns whether that makes a search due.
     bool LeadTo(Vec3 destination);
     /// Moves toward `position` as far as the surface's edges allow.
@@ -43,10 +43,10 @@ private:
     /// Cuts needless corners, then sets the length and the heading.
     void Survey(int shortCuts);
 
-    const dtQueryFilter& Ground() const { return mesh.Ground(gate); }
+    const dtQueryFilter& Ground() const { return mesh.Ground(filter); }
 
     NavMesh& mesh;
-    int gate = 0;
+    NavFilter filter = NavFilter::AroundGates;
     dtPathCorridor corridor;
     std::optional<Vec3> lastDestination;
     std::optional<NavPoint> dueGoal;

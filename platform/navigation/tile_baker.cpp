@@ -73,7 +73,7 @@ public:
         for (const Footprint& footprint : footprints) {
             if (footprint.kind == Footprint::Kind::Dear) MarkDear(footprint);
         }
-        // A gate takes the ground that it would have taken from everyone as an obstacle, and leaves it to one.
+        // A gate takes the ground that it would have taken from everyone as an obstacle, and leaves it to a few.
         for (const Footprint& footprint : footprints) {
             if (footprint.IsGate()) MarkGate(footprint, headroom);
         }
@@ -137,8 +137,7 @@ private:
 
     /// As far as an obstacle's reach and the erosion round it, over ground that it would leave too little headroom.
     void MarkGate(const Footprint& footprint, int headroom) {
-        Mark(footprint, clearance.radius + kObstacleReach, LevelOf(footprint.bottom) - headroom,
-             GateArea(footprint.gate));
+        Mark(footprint, clearance.radius + kObstacleReach, LevelOf(footprint.bottom) - headroom, kGateArea);
     }
 
     /// Gives `area` to the walkable spans within `reach` of the footprint, from `bottom` to its top.

@@ -11,19 +11,18 @@ inline constexpr float kNavCellSize = 0.25f;
 inline constexpr int kNavTileCells = 32;
 inline constexpr float kNavTileSize = kNavCellSize * kNavTileCells;
 
-/// The kinds of walkable ground, as polygons' areas. Plain and dear ground are also their own flags.
-enum NavArea : unsigned char { kPlainArea = 1, kDearArea = 2, kFirstGateArea = 3 };
+/// The kinds of walkable ground, as polygons' areas; each is also a flag of its own. Gate ground lies under a gate, an
+/// obstacle that some may walk through.
+enum NavArea : unsigned char { kPlainArea = 1, kDearArea = 2, kGateArea = 3 };
 
-/// Gates are obstacles that one agent each may walk through, numbered from 1; each has an area and a flag of its own.
-inline constexpr int kMostGates = 14;
-
-inline constexpr unsigned char GateArea(int gate) {
-    return static_cast<unsigned char>(kFirstGateArea + gate - 1);
-}
 /// The flag of a polygon of `area`.
 inline constexpr unsigned short FlagOf(unsigned char area) {
-    return area < kFirstGateArea ? area : static_cast<unsigned short>(1u << (area - kFirstGateArea + 2));
+    return area == 0 ? 0 : static_cast<unsigned short>(1u << (area - 1));
 }
+
+/// The ground that an agent or a search keeps to, as the number of a query filter.
+enum class NavFilter : unsigned char { AroundGates, ThroughGates };
+inline constexpr int kNavFilterCount = 2;
 
 /// The room that the surface leaves for those who walk on it.
 struct Clearance {

@@ -43,9 +43,12 @@ protected:
     SceneObject& AddBlock(Vec3 base) { return AddWall(base, {2.4f, 1.1f, 1.2f}); }
 
     /// Returns the blocks from west to east. The second has lost the block under it.
-    std::vector<SceneObject*> CloseDoorway() {
+    std::vector<SceneObject*> CloseDoorway(bool withGates = false) {
         std::vector blocks{&AddBlock({-3.6f, 0, 0}), &AddBlock({-1.2f, 1.1f, 0}), &AddBlock({1.2f, 0, 0}),
                            &AddBlock({3.6f, 0, 0})};
+        if (withGates) {
+            for (SceneObject* block : blocks) block->Add<NavGate>();
+        }
         surface->Build();
         return blocks;
     }
@@ -266,18 +269,21 @@ TEST_F(NavigationTest, AnAgentCaughtUnderANewBlockStepsOutOnTheSideWhereItStood)
     }
 }
 
-TEST_F(NavigationTest, AGateLetsItsOneAgentThroughAndHoldsEveryoneElseBack) {
+TEST_F(NavigationTest, AGateLetsThoseWhoWalkThroughGatesPassAndHoldsEveryoneElseBack) {
     NavAgent& keeper = AddAgent({0, 0, -0.3f});
     keeper.holdsItsGround = true;
+    keeper.filter = NavFilter::ThroughGates;
+    NavAgent& bystander = AddAgent({2, 0, -0.2f});
     Step();
-    for (SceneObject* block : CloseDoorway()) block->Add<NavGate>().opensFor = keeper;
-    surface->Build();
-    NavAgent& other = AddAgent({2, 0, -6});
-    other.SetDestination(kInRoom);
+    CloseDoorway(true);
+    ASSERT_GT(surface->BakedTileCount(), 0);
     Step();
-    // Where the keeper stood when the doorway closed, it stays.
+    // Where the keeper stood when the doorway closed, it stays; anyone else there is put out on its own side.
     EXPECT_LT(FlatDistance(keeper.Position(), {0, 0, -0.3f}), 0.01f);
+    EXPECT_LT(bystander.Position().z, -0.6f);
+    EXPECT_LT(FlatDistance(bystander.Position(), {2, 0, -0.2f}), 3);
 
+    // The keeper walks in by hand, and finds its way out.
     keeper.Object().SetPosition({-2, 0, -6});
     Step();
     for (int frame = 0; frame < 100; ++frame) {
@@ -286,15 +292,23 @@ TEST_F(NavigationTest, AGateLetsItsOneAgentThroughAndHoldsEveryoneElseBack) {
     }
     EXPECT_NEAR(keeper.Position().z, 4, 0.05f);
     EXPECT_NEAR(keeper.Position().x, -2, 0.05f);
-    ASSERT_TRUE(Arrives(other));
-    EXPECT_FALSE(std::abs(other.Position().x) < 10 && other.Position().z > -0.6f);
+    const Vec3 outside{-2, 0, -6};
+    keeper.SetDestination(outside);
+    ASSERT_TRUE(Arrives(keeper));
+    EXPECT_LE(FlatDistance(keeper.Position(), outside), 0.1f);
 
-    // Someone else who stands in the doorway as it closes is kept outside it too.
-    NavAgent& bystander = AddAgent({2, 0, -0.2f});
+    // Nobody else gets in, whether it looks for a way or is pushed.
+    const auto isInRoomOrDoorway = [](Vec3 at) { return std::abs(at.x) < 10 && at.z > -0.6f; };
+    bystander.SetDestination(kInRoom);
+    ASSERT_TRUE(Arrives(bystander));
+    EXPECT_FALSE(isInRoomOrDoorway(bystander.Position()));
+    bystander.Object().SetPosition({2, 0, -2});
     Step();
-    surface->Build();
-    Step();
-    EXPECT_LT(bystander.Position().z, -0.6f);
+    for (int frame = 0; frame < 50; ++frame) {
+        bystander.Move({0, 0, 0.1f});
+        Step();
+    }
+    EXPECT_FALSE(isInRoomOrDoorway(bystander.Position()));
 }
 
 TEST_F(NavigationTest, AHandSteeredAgentSlidesAlongWallsAndIsNeverPushed) {
@@ -451,7 +465,7 @@ TEST_F(NavigationTest, ARebuildBakesFewTilesAndEqualsABakeFromScratch) {
     NavSurface& fresh = AddSurface();
     fresh.Build();
     EXPECT_GT(fresh.BakedTileCount(), 100);
-    EXPECT_TRUE(surface->Outlines() == fresh.Outlines());
+    EXPECT_TRUE(surface->Outlines(NavFilter::AroundGates) == fresh.Outlines(NavFilter::AroundGates));
     EXPECT_THAT(logErrors, testing::IsEmpty());
 }
 

@@ -27,7 +27,9 @@ constexpr float kShuffleTilt = 0.05f;
 }  // namespace
 
 Walker::Walker(Player& player, Thumb& thumb)
-    : player(player), thumb(thumb), wayfinder(*CurrentMap()->GetComponent<NavSurface>()) {}
+    : player(player),
+      thumb(thumb),
+      wayfinder(*CurrentMap()->GetComponent<NavSurface>(), player.GetCharacterMovement()->Agent->filter) {}
 
 void Walker::WalkTo(Vec3 place, const SceneObject* errand) {
     const auto isAt = [this](Vec3 point) {

@@ -1,9 +1,7 @@
 #include "tools/playtest/wayfinder.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
-#include <optional>
 #include <queue>
 
 using namespace platform;
@@ -61,7 +59,7 @@ void Wayfinder::ForEachCell(Vec3 low, Vec3 high, Visit visit) const {
 
 void Wayfinder::ReadSurface() {
     readBuild = surface.BuildCount();
-    const std::vector<std::vector<Vec3>> polygons = surface.Outlines();
+    const std::vector<std::vector<Vec3>> polygons = surface.Outlines(filter);
     std::vector<Vec3> corners;
     for (const auto& polygon : polygons) corners.insert(corners.end(), polygon.begin(), polygon.end());
     const auto [low, high] = BoundsOf(corners);
@@ -119,23 +117,6 @@ std::vector<Wayfinder::Cell> Wayfinder::Search(Cell start, Cell goal) const {
     return cells;
 }
 
-std::optional<Wayfinder::Cell> Wayfinder::NearestClear(Cell cell) const {
-    constexpr int kFarthest = 8;  // Cells: a block's width, and more.
-    std::optional<Cell> nearest;
-    float best = kInfinity;
-    for (int y = -kFarthest; y <= kFarthest; ++y) {
-        for (int x = -kFarthest; x <= kFarthest; ++x) {
-            const Cell near = glm::clamp(cell + Cell(x, y), Cell(1), size - 2);
-            const float distance = glm::length(Vec2(near - cell));
-            if (ground[IndexOf(near)] != Blocked && distance < best) {
-                best = distance;
-                nearest = near;
-            }
-        }
-    }
-    return nearest;
-}
-
 bool Wayfinder::IsClearBetween(Vec3 from, Vec3 to) const {
     const int samples = 1 + static_cast<int>(2 * glm::distance(from, to) / kCellSize);
     for (int i = 1; i <= samples; ++i) {
@@ -151,16 +132,7 @@ std::vector<Vec3> Wayfinder::FindWay(Vec3 from, Vec3 to, const std::vector<Volum
     for (const Volume& volume : avoided) Avoid(volume);
     if (IsClearBetween(from, to)) return {Flat(to)};
 
-    // One who stands where the outlines have no ground, as the player may on its own barricade, first steps off it.
-    Cell start = CellAt(from);
-    std::vector<Cell> cells;
-    if (ground[IndexOf(start)] == Blocked) {
-        if (const std::optional<Cell> clear = NearestClear(start)) {
-            start = *clear;
-            cells.push_back(start);
-        }
-    }
-    std::ranges::copy(Search(start, CellAt(to)), std::back_inserter(cells));
+    const std::vector<Cell> cells = Search(CellAt(from), CellAt(to));
     std::vector<Vec3> corners;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Vec3 latest = corners.empty() ? from : corners.back();

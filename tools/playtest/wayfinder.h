@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/navigation/nav_surface.h"
@@ -8,10 +7,11 @@
 
 namespace playtest {
 
-/// Finds ways over the navigation surface that, unlike an agent's, also keep clear of given volumes where they can.
+/// Finds ways over the ground of one filter of the navigation surface that, unlike an agent's, also keep clear of given
+/// volumes where they can.
 class Wayfinder {
 public:
-    explicit Wayfinder(const platform::NavSurface& surface) : surface(surface) {}
+    Wayfinder(const platform::NavSurface& surface, platform::NavFilter filter) : surface(surface), filter(filter) {}
 
     /// The corners after `from`. When `to` cannot be reached, the way ends as near to it as it can.
     std::vector<platform::Vec3> FindWay(platform::Vec3 from, platform::Vec3 to,
@@ -26,8 +26,6 @@ private:
     void Fill(const std::vector<platform::Vec3>& polygon);
     void Avoid(const platform::Volume& volume);
     std::vector<Cell> Search(Cell start, Cell goal) const;
-    /// The nearest cell within a few that is not blocked, if any.
-    std::optional<Cell> NearestClear(Cell cell) const;
     bool IsClearBetween(platform::Vec3 from, platform::Vec3 to) const;
 
     Cell CellAt(platform::Vec3 point) const;
@@ -37,6 +35,7 @@ private:
     void ForEachCell(platform::Vec3 low, platform::Vec3 high, Visit visit) const;
 
     const platform::NavSurface& surface;
+    platform::NavFilter filter;
     int readBuild = 0;
     platform::Vec3 origin{0};
     Cell size{0};  ///< The outermost cells are blocked, so a search never leaves the grid.

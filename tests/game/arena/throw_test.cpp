@@ -1,3 +1,4 @@
+#include "game/ai/nav_mesh_controllers.h"
 #include "game/characters/movement.h"
 #include "game/characters/weapon_controllers.h"
 #include "tests/game/arena/arena_test.h"
@@ -44,7 +45,19 @@ protected:
     }
 };
 
-class LandingTest : public ArenaTest, public testing::WithParamInterface<bool> {};
+class LandingTest : public ArenaTest, public testing::WithParamInterface<bool> {
+protected:
+    /// Steers the player by hand toward `to` for at most 200 frames, and returns how far from it the player ends.
+    float WalkByHand(Vec3 to) {
+        Player& player = ThePlayer();
+        auto& agent = *player.GetComponent<NavAgent>();
+        for (int frame = 0; frame < 200 && glm::length(Flat(to - player.Position())) > 0.1f; ++frame) {
+            agent.Move(glm::normalize(Flat(to - player.Position())) * 0.05f);
+            Step();
+        }
+        return glm::length(Flat(to - player.Position()));
+    }
+};
 
 TEST_P(LandingTest, EachSizeLandsInTheMiddleOfTheColumnsItCovers) {
     StartQuietMatch(GetParam());
@@ -100,12 +113,10 @@ TEST_P(LandingTest, NoLandingMovesThePlayerWhereverItThrowsFromAndItsOwnBarricad
         TapScreen();
         float farthest = 0;
         // Through the turn, the flight and the rebuild that follows.
-        EXPECT_FALSE(RunUntil(
-            [&] {
-                farthest = std::max(farthest, glm::length(Flat(player.Position() - start)));
-                return false;
-            },
-            2.5));
+        for (long frame = std::lround(2.5 / frameTime); frame > 0; --frame) {
+            Step();
+            farthest = std::max(farthest, glm::length(Flat(player.Position() - start)));
+        }
         EXPECT_EQ(Supply().BarricadeCount, 1);
         EXPECT_LT(farthest, 0.05f);
         block.ThrowableHealth->Die();
@@ -118,25 +129,56 @@ TEST_P(LandingTest, NoLandingMovesThePlayerWhereverItThrowsFromAndItsOwnBarricad
     }
     ASSERT_TRUE(Barricade().IsBarricadeClosed());
     Run(1);
-    auto& agent = *player.GetComponent<NavAgent>();
-    const auto walk = [&](Vec3 to) {
-        for (int frame = 0; frame < 200 && glm::length(Flat(to - player.Position())) > 0.1f; ++frame) {
-            agent.Move(glm::normalize(Flat(to - player.Position())) * 0.05f);
+    Teleport(player, door - out * 3.0f);
+    EXPECT_LT(WalkByHand(door + out * 3.0f), 0.1f);
+    EXPECT_LT(WalkByHand(door - out * 3.0f), 0.1f);
+
+    // It stays shut to everyone else, whether they look for a way in or are pushed.
+    const CharacterBase* others[] = {&SpawnEnemy(door + out * 3.0f), &Rival(), &SpawnStillBoss(door + out * 3.0f)};
+    const auto outOf = [&](const CharacterBase& other) { return glm::dot(other.Position() - door, out); };
+    for (const CharacterBase* other : others) {
+        SCOPED_TRACE(other->Object().name);
+        auto& othersAgent = *other->GetComponent<NavAgent>();
+        othersAgent.SetEnabled(true);
+        Run(0.2);  // Orders that it had before, such as an enemy's delayed ones, come due.
+        othersAgent.Object().SetPosition(door + out * 3.0f);
+        othersAgent.SetDestination(door - out * 3.0f);
+        Run(3);
+        EXPECT_GT(outOf(*other), 0.5f);
+        othersAgent.ResetPath();
+        othersAgent.Object().SetPosition(door + out * 3.0f);
+        for (int frame = 0; frame < 50; ++frame) {
+            othersAgent.Move(-out * 0.1f);
             Step();
         }
-        return glm::length(Flat(to - player.Position()));
-    };
-    Teleport(player, door - out * 3.0f);
-    EXPECT_LT(walk(door + out * 3.0f), 0.1f);
-    EXPECT_LT(walk(door - out * 3.0f), 0.1f);
+        EXPECT_THAT(outOf(*other), testing::AllOf(testing::Gt(0.5f), testing::Lt(2.0f)));
+        othersAgent.Object().SetPosition(door + out * 8.0f + across * 6.0f);
+    }
+}
 
-    // It stays shut to everyone else.
-    SimpleEnemy& enemy = SpawnEnemy(door + out * 3.0f);
-    auto& enemysAgent = *enemy.GetComponent<NavAgent>();
-    enemysAgent.SetEnabled(true);
-    enemysAgent.SetDestination(door - out * 3.0f);
-    Run(3);
-    EXPECT_GT(glm::dot(enemy.Position() - door, out), 0.5f);
+TEST_P(LandingTest, AnotherRoomsBarricadeHoldsThePlayerBackUnlessTheRoomBecomesThePlayers) {
+    StartQuietMatch(GetParam());
+    RoomBase& room = RivalsRoom();
+    Opponent& rival = Rival();
+    Await(
+        "the rival to shut its door",
+        [&] {
+            if (!IsIn(rival, FSMBehaviour::Throw)) Send(rival, FSMBehaviour::Throw);
+            return room.RoomBarricade->IsBarricadeClosed();
+        },
+        60);
+    Send(rival, FSMBehaviour::Idle);
+    Run(2);
+
+    Teleport(ThePlayer(), OutsideDoor(room, 3));
+    WalkByHand(OutsideDoor(room, -3));
+    EXPECT_GT(glm::dot(ThePlayer().Position() - OutsideDoor(room, 0), room.Object().Forward()), 0.5f);
+
+    // Should the room become the player's, as one that nobody has claimed yet may, its barricade lets the player
+    // through.
+    room.RoomsCharacter = ThePlayer();
+    Map().HumanoidNavMeshController->Build();
+    EXPECT_LT(WalkByHand(OutsideDoor(room, -3)), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LandingTest, testing::Bool(), [](auto& each) { return each.param ? "Mirrored" : "Plain"; });
