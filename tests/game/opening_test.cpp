@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "framework/ui/hand_tutorials.h"
+#include "framework/ui/level_canvas_handler.h"
 #include "game/arena/countdown_handler.h"
 #include "game/hud/tutorial_manager.h"
 #include "tests/game/match_test.h"
@@ -54,5 +56,38 @@ const FirstWave kFirstWaves[] = {
 
 INSTANTIATE_TEST_SUITE_P(, FirstWaveTest, testing::ValuesIn(kFirstWaves),
                          [](const testing::TestParamInfo<FirstWave>& info) { return info.param.name; });
+
+/// On a level, and with or without a second banner that comes five seconds in, as a mini-game's header would.
+class BannerTest : public MatchTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    static bool IsBannerUp() { return platform::Scenes().FindComponent<VelmoraGames::HeaderTextTutorial>() != nullptr; }
+
+    /// Runs until the banners that have come so far have left the screen.
+    void AwaitBannersGone() {
+        Await("the banner to leave", [] { return !IsBannerUp(); });
+    }
+};
+
+TEST_P(BannerTest, LeavesTwelveSecondsOfTheRoomCountdownAtLeast) {
+    const auto [level, withSecondBanner] = GetParam();
+    StartMatch({.level = level});
+    Await("the level's banner", IsBannerUp);
+    AwaitBannersGone();
+    if (withSecondBanner) {
+        Await("five seconds", [] { return Map().LevelTime >= 5; });
+        Level().GetLevelCanvasHandler()->TryShowHeaderText("Watch out!");
+        ASSERT_TRUE(IsBannerUp());
+        AwaitBannersGone();
+    }
+    const CountdownHandler& countdown = *Level().GetComponentInChildren<CountdownHandler>(platform::Inactive::Include);
+    EXPECT_GE(countdown.countDownTime, 12);
+    EXPECT_FALSE(ThePlayer().HasEnteredRoom());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BannerTest, testing::Combine(testing::Range(0, 6), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param) + 1) +
+                                    (std::get<1>(info.param) ? "WithASecondBanner" : "");
+                         });
 
 }  // namespace
