@@ -1,5 +1,8 @@
 #include "content/game/levels.h"
 
+#include <functional>
+#include <limits>
+
 #include "content/assets.h"
 #include "content/game/arenas.h"
 #include "content/game/characters.h"
@@ -17,6 +20,7 @@
 #include "game/arena/map_controller.h"
 #include "game/arena/scene_level_handler.h"
 #include "game/characters/movement.h"
+#include "game/hud/tutorial_manager.h"
 #include "platform/ui/controls.h"
 
 using namespace platform;
@@ -33,6 +37,9 @@ constexpr std::size_t kMostOpponents = 5;
 constexpr float kShortestWalkToADoor = 3;
 /// Tall enough that a block left hanging in the top slot still bars the way.
 constexpr float kHeadroom = 2.5f;
+/// Seconds between the end of the tutorial and a first wave that waited for it: the parting caption stays up for 8,
+/// and the newcomer then still has a moment to throw a block before the monsters set out.
+constexpr float kGraceAfterTutorial = 10;
 
 /// One file of `assets/levels/`: who plays, where, and against what.
 struct LevelPlan final : Record {
@@ -51,8 +58,11 @@ struct LevelPlan final : Record {
     std::vector<const BossRecord*> bosses;
     const EnemySpawnSO* waves = nullptr;
     float countdown = 0;
-    float firstWaveDelay = 0;  ///< Seconds from the countdown's end, so that a newcomer can finish the tutorial.
-    float bossDelay = 0;       ///< Seconds from the first wave.
+    float firstWaveDelay = 0;  ///< Seconds from the countdown's end.
+    /// When above 0, the first wave also waits until the tutorial is done, but at most this many seconds from the
+    /// countdown's end. One who has done it before meets the waves after `firstWaveDelay`.
+    float tutorialWaitLimit = 0;
+    float bossDelay = 0;  ///< Seconds from the first wave.
 
     GameEvent countdownComplete;
     GameEvent bossArrived;
@@ -118,6 +128,42 @@ EnemySpawner& AddSpawner(SceneObject& root, const LevelPlan& plan) {
     return spawner;
 }
 
+/// Lets the waves begin once the level's delay is over and, on a level that waits for it, a newcomer has been through
+/// the tutorial and had a short grace after it.
+class FirstWaveGate final : public Component {
+public:
+    std::function<void()> startWaves;
+
+    /// From the countdown's end.
+    void Open(float delay, float tutorialWaitLimit) {
+        const double now = Now();
+        earliest = now + delay;
+        latest = now + std::max(delay, tutorialWaitLimit);
+        // Nothing to wait for where the level does not ask, or the player has done the tutorial before.
+        tutorialDoneAt =
+            tutorialWaitLimit > 0 && !TutorialManager::HasCompletedTutorial() ? kNotYet : -kGraceAfterTutorial;
+        isOpen = true;
+        EachFrame();
+    }
+
+private:
+    static constexpr double kNotYet = std::numeric_limits<double>::infinity();
+
+    void EachFrame() override {
+        if (!isOpen) return;
+        const double now = Now();
+        if (tutorialDoneAt == kNotYet && TutorialManager::HasCompletedTutorial()) tutorialDoneAt = now;
+        if (now < std::min(std::max(earliest, tutorialDoneAt + kGraceAfterTutorial), latest)) return;
+        isOpen = false;
+        startWaves();
+    }
+
+    bool isOpen = false;
+    double earliest = 0;
+    double latest = 0;
+    double tutorialDoneAt = 0;
+};
+
 /// At the countdown's end everyone gets a room, and the waves begin after the level's delay; the boss follows later.
 void BindMatchStart(MapController& map, EnemySpawner& spawner, LevelPlan& plan) {
     const auto isFinished = [] { return Velmora::GetService<GameService>()->IsGameFinished; };
@@ -126,7 +172,8 @@ void BindMatchStart(MapController& map, EnemySpawner& spawner, LevelPlan& plan) 
         spawner.SpawnRandomBoss();
         plan.bossArrived.Raise();
     };
-    const auto startWaves = [&spawner, &plan, isFinished, sendBoss] {
+    auto& gate = spawner.Object().Add<FirstWaveGate>();
+    gate.startWaves = [&spawner, &plan, isFinished, sendBoss] {
         spawner.CanSpawn = !isFinished();
         DelayMethod::DelayConstTime(spawner, sendBoss, plan.bossDelay);
     };
@@ -134,13 +181,7 @@ void BindMatchStart(MapController& map, EnemySpawner& spawner, LevelPlan& plan) 
     auto& listener = map.Object().Add<GameEventListener>();
     listener.gameEvent = &plan.countdownComplete;
     listener.response.Add(&map, &MapController::HandleCountdownComplete);
-    listener.response.Add(&spawner, [&spawner, &plan, startWaves] {
-        if (plan.firstWaveDelay > 0) {
-            DelayMethod::DelayConstTime(spawner, startWaves, plan.firstWaveDelay);
-        } else {
-            startWaves();
-        }
-    });
+    listener.response.Add(&gate, [&gate, &plan] { gate.Open(plan.firstWaveDelay, plan.tutorialWaitLimit); });
 }
 
 void BuildLevel(SceneObject& scene, LevelPlan& plan) {
@@ -185,6 +226,9 @@ void ReadRecord(const Json& json, LevelPlan& plan) {
     ReadPositive(json, "countdown", plan.countdown);
     json.Read("firstWaveDelay", plan.firstWaveDelay);
     json.Require(plan.firstWaveDelay >= 0, "firstWaveDelay", "must not be negative");
+    json.Read("tutorialWaitLimit", plan.tutorialWaitLimit);
+    json.Require(plan.tutorialWaitLimit == 0 || plan.tutorialWaitLimit >= plan.firstWaveDelay, "tutorialWaitLimit",
+                 "must be 0 or at least firstWaveDelay");
     ReadPositive(json, "bossDelay", plan.bossDelay);
 
     const std::string path = "Scenes/Levels/" + plan.name + ".scene";

@@ -1,9 +1,15 @@
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "content/game/pads.h"
 #include "content/hud/parts.h"
 #include "game/arena/room.h"
+#include "game/arena/scene_level_handler.h"
+#include "game/characters/character_kinds.h"
 #include "game/hud/unlock_indicator.h"
+#include "platform/physics/collider.h"
 #include "platform/time/routine.h"
 #include "platform/tween/tween.h"
 
@@ -34,9 +40,10 @@ private:
 /// Grows and shrinks its object for ever, about its own position. An arrow that pulses about its tip moves without
 /// its tip ever leaving a target that is small on the screen, as a block seen from above is.
 class Pulsing final : public Component {
-private:
+public:
     static constexpr float kLargest = 1.2f;
 
+private:
     void WhenCreated() override {
         tween::Scale(Object(), kLargest, kHalfPeriod).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopType::Yoyo);
     }
@@ -53,9 +60,31 @@ private:
     /// Below the status rows and the lowest place of the caption; the edge marker never goes higher.
     static constexpr float kEdgeClearOfTop = 520;
     /// From the tip of the marker arrow to its other end at the largest: at the throw steps' scale, fully pulsed out.
-    static constexpr float kLongestMarkerArrow = 200;
     /// Below all three status rows, where the caption stands at the bottom of the screen.
     static constexpr float kRowsClearOfTop = 420;
+    /// Across the arrow's head, as a share of its length.
+    static constexpr float kArrowWidthShare = 0.75f;
+    /// From the tip of the marker arrow to its other end, fully pulsed out, at a scale of 1.
+    static constexpr float kArrowLength = kArrowSize * Pulsing::kLargest;
+    /// From the tip, the share of the arrow's length that its head takes, and how wide the shaft is beside the head.
+    static constexpr float kHeadShare = 0.55f;
+    static constexpr float kShaftShare = 0.45f;
+    /// Between the arrow and the player's body.
+    static constexpr float kPlayerMargin = 2;
+    /// How far, and in what steps, the arrow may slide off a target that the player's body hides.
+    static constexpr float kFarthestSlide = 600;
+    static constexpr float kSlideStep = 8;
+    /// What the arrow may shrink to, in turn, as the player comes close to what it marks.
+    static constexpr std::array<float, 4> kSizes{1, 0.8f, 0.6f, 0.45f};
+
+    /// What the screen UI shows between two corners.
+    struct UIBox {
+        Vec2 low;
+        Vec2 high;
+        bool Touches(const UIBox& other) const {
+            return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+        }
+    };
 
     int ExecutionOrder() const override { return kLateOrder; }
 
@@ -90,12 +119,77 @@ private:
         const float clearOfTop = IsCaptionOnTop() ? kEdgeClearOfTop : kRowsClearOfTop;
         Vec3 spot = SeenAt(marker.Position());
         if (marker.Parent()->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - clearOfTop);
-        markerArrow.SetPosition(spot);
-        // An arrow that points down at a target so high would cover the caption or the rows, so it points up; the tip
-        // stays on the target either way. Pointing down, it hides less of what lies in front of its target.
-        markerArrow.SetLocalRotation(Euler({0, 0, spot.y > Top() - clearOfTop - kLongestMarkerArrow ? 180 : 0}));
         // At their full range the scales would give one arrow that is lost and one that hides its target.
-        markerArrow.SetLocalScale(std::sqrt(marker.LocalScale().x));
+        const float scale = std::sqrt(marker.LocalScale().x);
+        const Aim aim = AimClearOfThePlayer(Vec2(spot), scale * kArrowLength, Top() - clearOfTop);
+        markerArrow.SetLocalScale(scale * aim.size);
+        markerArrow.SetPosition({aim.tip, spot.z});
+        markerArrow.SetLocalRotation(Euler({0, 0, aim.degrees}));
+    }
+
+    struct Aim {
+        Vec2 tip;
+        float degrees;   ///< About the screen's axis, from pointing down.
+        float size = 1;  ///< A share of the arrow's full size.
+    };
+
+    /// Where the tip goes, how the arrow turns and how large it is, for a target seen at `target`. It points down,
+    /// which hides less of what lies in front of its target, unless it would reach above `ceiling`, where the caption
+    /// or the rows are; then it points up. Either way it comes from another side where that one would hide the player,
+    /// and shrinks as the player comes so close that no side is clear. Where the player's body hides the target
+    /// itself, the arrow points at the body's edge in line with the target.
+    static Aim AimClearOfThePlayer(Vec2 target, float length, float ceiling) {
+        const UIBox player = PlayersBody();
+        // The arrow's body lies from the tip along the way it comes from.
+        const auto covers = [&](Vec2 tip, Vec2 from, float size) {
+            const float width = size * length * kArrowWidthShare;
+            const Vec2 end = tip + from * (size * length);
+            // Round the head, which is wide, and the shaft behind it, which is narrower.
+            const Vec2 across = glm::abs(Vec2(from.y, from.x)) * (width / 2);
+            const Vec2 neck = tip + from * (size * length * kHeadShare);
+            const UIBox head{glm::min(tip, neck) - across, glm::max(tip, neck) + across};
+            const UIBox shaft{glm::min(neck, end) - across * kShaftShare, glm::max(neck, end) + across * kShaftShare};
+            // Nothing of it may rise past the ceiling; where the target itself lies higher, it may lie beside it.
+            const bool isTooHigh = std::max(head.high.y, shaft.high.y) > std::max(ceiling, tip.y + width / 2);
+            return isTooHigh || head.Touches(player) || shaft.Touches(player);
+        };
+        const Vec2 middle = (player.low + player.high) / 2.0f;
+        const float away = target.x < middle.x ? -1.0f : 1.0f;
+        const Vec2 offset = target - middle;
+        const Vec2 straightAway = glm::length(offset) > 0 ? glm::normalize(offset) : Vec2(0, -1);
+        // The ways that the arrow may come from: above, below, the side away from the player, the other side, and
+        // straight away from the player's middle.
+        const std::array<Vec2, 5> sides{{{0, 1}, {0, -1}, {away, 0}, {-away, 0}, straightAway}};
+        for (const float size : kSizes) {
+            for (const Vec2& from : sides) {
+                if (!covers(target, from, size)) return {target, DegreesFrom(from), size};
+            }
+        }
+        const float smallest = kSizes.back();
+        Vec2 tip = target;
+        for (float moved = 0; moved < kFarthestSlide && covers(tip, straightAway, smallest); moved += kSlideStep) {
+            tip += straightAway * kSlideStep;
+        }
+        return {tip, DegreesFrom(straightAway), smallest};
+    }
+
+    /// The turn, from pointing down, of an arrow whose body lies from its tip along `from`, a unit vector.
+    static float DegreesFrom(Vec2 from) { return glm::degrees(std::atan2(-from.x, from.y)); }
+
+    /// Round the player's body as it is drawn, with a margin.
+    static UIBox PlayersBody() {
+        const Player* player = CurrentPlayer();
+        if (player == nullptr) return {Vec2(0), Vec2(0)};
+        const Volume body = player->GetComponent<Collider>()->WorldVolume();
+        const Vec3 half = body.HalfBounds();
+        UIBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 seen(SeenAt(body.center + sign * half));
+            box.low = glm::min(box.low, seen);
+            box.high = glm::max(box.high, seen);
+        }
+        return {box.low - kPlayerMargin, box.high + kPlayerMargin};
     }
 
     /// The top of the window, on the screen UI.

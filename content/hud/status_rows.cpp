@@ -1,4 +1,5 @@
 #include "content/hud/parts.h"
+#include "framework/ui/hand_tutorials.h"
 #include "game/arena/countdown_handler.h"
 #include "game/arena/scene_level_handler.h"
 #include "game/hud/boss_widgets.h"
@@ -55,6 +56,11 @@ void AddCountdown(SceneObject& canvas, const MatchHudSetup& setup) {
     auto& countdown = root.Add<CountdownHandler>();
     countdown.countdownCompleteEvent = &setup.countdownComplete;
     countdown.countDownTime = setup.countdownSeconds;
+    // The level's banner flies over the rooms, and the countdown's seconds are the player's to choose in.
+    countdown.isHeldBack = [] {
+        const auto* banner = Scenes().FindComponent<VelmoraGames::HeaderTextTutorial>();
+        return banner != nullptr && banner->Object().IsActive();
+    };
 
     // The handler shows the radial image and leaves it empty; the dial is its child so as to appear with it.
     SceneObject& clock = AddRect(root, "Clock", {{0, kSecondRowY}, {112, 112}, anchor::kTop});

@@ -1,6 +1,7 @@
 #include "game/arena/countdown_handler.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/core/delay_method.h"
 #include "game/arena/scene_level_handler.h"
@@ -23,7 +24,7 @@ void CountdownHandler::AtFirstFrame() {
     capturedPanel->Object().SetActive(false);
     SetStarted(false);
     DelayMethod::DelayConstTime(
-        *this, [this] { SetStarted(true); }, kStartDelay);
+        *this, [this] { isDue = true; }, kStartDelay);
     radialFillImage->SetFillAmount(0);
     CurrentPlayer()->OnEnteredRoom.Add(this, &CountdownHandler::HandleOnEnteredRoom);
 }
@@ -36,7 +37,9 @@ void CountdownHandler::SetStarted(bool started) {
 }
 
 void CountdownHandler::EachFrame() {
-    if (!isStarted || isCountdownCompleted) return;
+    if (isCountdownCompleted || (isHeldBack && isHeldBack())) return;
+    if (std::exchange(isDue, false)) SetStarted(true);
+    if (!isStarted) return;
     countDownTime -= FrameTime();
     countdownText->text = CountdownText(countDownTime);
     if (countDownTime <= 0) {

@@ -8,16 +8,32 @@ namespace host {
 
 namespace {
 
-constexpr int kStartWidth = 540;
-constexpr int kStartHeight = 960;
+/// For when the desktop does not say how much of it is free.
+constexpr glm::ivec2 kFallbackSize{540, 960};
+/// The shape of a phone held upright.
+constexpr glm::ivec2 kPortrait{9, 16};
 constexpr int kLeastSide = 160;
 constexpr int kIconWidth = 128;
 
-/// Portrait, and no taller than the desktop.
-glm::ivec2 StartSize() {
+/// The largest portrait window that fits into that room, in whole steps of its shape so that it keeps it exactly.
+glm::ivec2 LargestPortrait(glm::ivec2 room) {
+    const int steps = std::max(1, std::min(room.x / kPortrait.x, room.y / kPortrait.y));
+    return steps * kPortrait;
+}
+
+/// The room that the window's frame may take on the desktop that it opens on: the desktop less its panels.
+glm::ivec2 FreeRoom(SDL_Window* window) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     SDL_Rect desktop{};
-    const int height = SDL_GetDisplayUsableBounds(0, &desktop) == 0 ? std::min(desktop.h, kStartHeight) : kStartHeight;
-    return {height * kStartWidth / kStartHeight, height};
+    if (SDL_GetDisplayUsableBounds(display, &desktop) != 0) return kFallbackSize;
+    return {desktop.w, desktop.h};
+}
+
+/// The frame's share, where the window manager tells it; none where there is no frame or it does not say.
+glm::ivec2 FrameSize(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return glm::ivec2(0);
+    return {left + right, top + bottom};
 }
 
 }  // namespace
@@ -48,9 +64,16 @@ Window::Window(const std::string& title) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 size = StartSize();
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Made hidden at a first guess, so that the frame can be measured before it shows at its size.
+    window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFallbackSize.x, kFallbackSize.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (window) {
+        const glm::ivec2 size = LargestPortrait(FreeRoom(window.get()) - FrameSize(window.get()));
+        SDL_SetWindowSize(window.get(), size.x, size.y);
+        SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_ShowWindow(window.get());
+    }
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw HostError(fmt::format("no OpenGL ES 3.0 driver to draw with ({})", SDL_GetError()));
     SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);

@@ -59,6 +59,8 @@ const Flaw kFlaws[] = {
     {"NoBoss", kLevel, "/bosses", "[]", "bosses: must list"},
     {"NoCountdown", kLevel, "/countdown", nullptr, "countdown: must be above 0"},
     {"WavesBeforeTheCountdownEnds", kLevel, "/firstWaveDelay", "-1", "firstWaveDelay: must not be negative"},
+    {"TutorialWaitShorterThanTheDelay", kLevel, "/tutorialWaitLimit", "10", "tutorialWaitLimit: must be 0 or at least"},
+    {"NegativeTutorialWait", kLevel, "/tutorialWaitLimit", "-1", "tutorialWaitLimit: must be 0 or at least"},
     {"UnknownArena", kLevel, "/arena", R"("arenas/moon")", "arena: there is no"},
     {"UnknownOpponent", kLevel, "/opponents/1/record", R"("characters/ghost")", "opponents[1].record: there is no"},
 

@@ -1,3 +1,9 @@
+#include <optional>
+
+#include "framework/ui/hand_tutorials.h"
+#include "framework/ui/level_canvas_handler.h"
+#include "game/arena/countdown_handler.h"
+#include "game/hud/tutorial_manager.h"
 #include "tests/game/match_test.h"
 
 namespace {
@@ -12,5 +18,76 @@ TEST_F(MatchTest, EveryoneHasARoomOfTheirOwnWhenTheCountdownEnds) {
     }
     EXPECT_THAT(logErrors, testing::IsEmpty());
 }
+
+struct FirstWave {
+    const char* name;
+    bool withTutorial;
+    /// Seconds from the countdown's end; none for a tutorial that is never finished.
+    std::optional<double> tutorialDoneAfter;
+    double firstWaveAfter;  ///< Seconds from the countdown's end.
+};
+
+void PrintTo(const FirstWave& wave, std::ostream* out) {
+    *out << wave.name;
+}
+
+class FirstWaveTest : public MatchTest, public testing::WithParamInterface<FirstWave> {};
+
+TEST_P(FirstWaveTest, OnTheFirstLevelWaitsForTheTutorialAndThenTenSeconds) {
+    const FirstWave& wave = GetParam();
+    StartMatch({.withTutorial = wave.withTutorial});
+    Level().GetComponentInChildren<CountdownHandler>(platform::Inactive::Include)->countDownTime = 1;
+    // Whoever has not claimed a room by then is given one at the countdown's end.
+    ASSERT_TRUE(RunUntil([] { return ThePlayer().HasEnteredRoom(); }));
+    double waited = 0;
+    if (wave.tutorialDoneAfter) {
+        Run(*wave.tutorialDoneAfter);
+        waited = *wave.tutorialDoneAfter;
+        EXPECT_FALSE(Spawner().CanSpawn);
+        while (!TutorialManager::HasCompletedTutorial()) TutorialManager::Instance()->StartNextTutorial();
+    }
+    EXPECT_TRUE(HappensAfter(wave.firstWaveAfter - waited, [] { return Spawner().CanSpawn; }));
+}
+
+const FirstWave kFirstWaves[] = {
+    {"DoneBefore", false, std::nullopt, 25},  {"DoneWithinTheDelay", true, 5, 25},   {"DoneLate", true, 40, 50},
+    {"DoneJustBeforeTheLimit", true, 85, 90}, {"NeverDone", true, std::nullopt, 90},
+};
+
+INSTANTIATE_TEST_SUITE_P(, FirstWaveTest, testing::ValuesIn(kFirstWaves),
+                         [](const testing::TestParamInfo<FirstWave>& info) { return info.param.name; });
+
+/// On a level, and with or without a second banner that comes five seconds in, as a mini-game's header would.
+class BannerTest : public MatchTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    static bool IsBannerUp() { return platform::Scenes().FindComponent<VelmoraGames::HeaderTextTutorial>() != nullptr; }
+
+    /// Runs until the banners that have come so far have left the screen.
+    void AwaitBannersGone() {
+        Await("the banner to leave", [] { return !IsBannerUp(); });
+    }
+};
+
+TEST_P(BannerTest, LeavesTwelveSecondsOfTheRoomCountdownAtLeast) {
+    const auto [level, withSecondBanner] = GetParam();
+    StartMatch({.level = level});
+    Await("the level's banner", IsBannerUp);
+    AwaitBannersGone();
+    if (withSecondBanner) {
+        Await("five seconds", [] { return Map().LevelTime >= 5; });
+        Level().GetLevelCanvasHandler()->TryShowHeaderText("Watch out!");
+        ASSERT_TRUE(IsBannerUp());
+        AwaitBannersGone();
+    }
+    const CountdownHandler& countdown = *Level().GetComponentInChildren<CountdownHandler>(platform::Inactive::Include);
+    EXPECT_GE(countdown.countDownTime, 12);
+    EXPECT_FALSE(ThePlayer().HasEnteredRoom());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BannerTest, testing::Combine(testing::Range(0, 6), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param) + 1) +
+                                    (std::get<1>(info.param) ? "WithASecondBanner" : "");
+                         });
 
 }  // namespace

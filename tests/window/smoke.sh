@@ -38,11 +38,36 @@ rig_first_level() {
     done
 }
 
+# start_display [SIZE]: a display of its own, 540x960 unless asked otherwise.
 start_display() {
-    Xvfb -displayfd 3 -noreset -screen 0 540x960x24 -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
+    rm -f "$scratch/display"
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-540x960}x24" -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
+    xvfb=$!
     eventually "a display" test -s "$scratch/display"
     DISPLAY=:$(<"$scratch/display")
     export DISPLAY
+}
+
+window_size() {
+    must_be_running
+    xdotool search --onlyvisible --name '^Velmora Arena$' getwindowgeometry 2>/dev/null |
+        awk '/Geometry:/ { print $2; exit }'
+}
+
+has_window() { [[ -n $(window_size) ]]; }
+
+# opens_at SCREEN WINDOW: on a screen of that size the window opens at that size, the largest upright 9:16 that fits.
+opens_at() {
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    start_display "$1"
+    "$game" --assets "$assets" --save "$scratch/sized.json" --seed 1 >"$log" 2>&1 &
+    pid=$!
+    eventually "a window on a $1 screen" has_window
+    [[ $(window_size) == "$2" ]] || fail "on a $1 screen the window opened at $(window_size), not $2"
+    kill -TERM "$pid"
+    eventually "the game to end on SIGTERM" has_ended
+    wait "$pid" || fail "the game ended with status $?"
 }
 
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
@@ -120,4 +145,7 @@ kill -0 "$pid" 2>/dev/null || fail "the game ended on SIGHUP although it was sta
 kill -TERM "$pid"
 eventually "the game to end on SIGTERM" has_ended
 wait "$pid" || fail "the game ended with status $?"
+opens_at 720x1280 720x1280
+opens_at 1080x2400 1080x1920
+opens_at 1920x1080 603x1072
 echo "Window test passed"

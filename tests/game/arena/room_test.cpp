@@ -1,4 +1,5 @@
 #include "framework/core/camera_service.h"
+#include "framework/ui/hand_tutorials.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/panel_services.h"
 #include "game/arena/countdown_handler.h"
@@ -169,20 +170,25 @@ protected:
     }
 };
 
-TEST_F(MatchFlowTest, CountdownBeginsAfterThreeSecondsAndPlacesAnIdlePlayerAtZero) {
+TEST_F(MatchFlowTest, CountdownBeginsAfterThreeSecondsOnceTheBannerHasGoneAndPlacesAnIdlePlayerAtZero) {
     StartMatch({});
     const Text& digits = *Countdown().countdownText;
     Countdown().countDownTime = 2;
     RunToLevelTime(2.9);
     EXPECT_FALSE(digits.Object().IsActive());
-    RunToLevelTime(3.4);
+    // The level's banner is still flying over the rooms three seconds in, and the countdown waits for it.
+    ASSERT_NE(Scenes().FindComponent<HeaderTextTutorial>(), nullptr);
+    RunToLevelTime(3.1);
+    EXPECT_FALSE(digits.Object().IsActive());
+    Await("the banner to leave", [] { return Scenes().FindComponent<HeaderTextTutorial>() == nullptr; });
+    Step();
     EXPECT_TRUE(digits.Object().IsActive());
     EXPECT_EQ(digits.text, "2");
-    RunToLevelTime(4.9);
+    Run(1.9);
     EXPECT_FALSE(ThePlayer().HasEnteredRoom());
     EXPECT_FALSE(Spawner().CanSpawn);
 
-    RunToLevelTime(5.1);
+    Run(0.2);
     EXPECT_FALSE(digits.Object().IsActive());
     EXPECT_FALSE(Countdown().radialFillImage->Object().IsActive());
     EXPECT_THAT(ThePlayer().Position(), IsAt(PlayersRoom().Position()));
@@ -190,11 +196,11 @@ TEST_F(MatchFlowTest, CountdownBeginsAfterThreeSecondsAndPlacesAnIdlePlayerAtZer
         EXPECT_TRUE(character->HasEnteredRoom());
         EXPECT_EQ(character->CharactersRoom->RoomsCharacter, character);
     }
-    // The first level holds its waves back for 25 seconds, so that a newcomer can finish the tutorial first.
+    // The first level holds its waves back for 25 seconds.
     EXPECT_FALSE(Spawner().CanSpawn);
-    RunToLevelTime(29.9);
+    Run(24.7);
     EXPECT_FALSE(Spawner().CanSpawn);
-    RunToLevelTime(30.2);
+    Run(0.3);
     EXPECT_TRUE(Spawner().CanSpawn);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/device/key_value_store.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/input.h"
 #include "tests/game/hud/hud_test.h"
 #include "tools/playtest/newcomer.h"
@@ -121,10 +122,16 @@ protected:
         if (!tip) return {};
         // The arrow at the edge, too, which points the way to what is not on the screen.
         if (sight.IsArrowOverText()) return "covers text";
+        if (const std::string fault = FaultOfTheDrawnArrow(); !fault.empty()) return fault;
         if (!Pointer().visibleIndicator->Object().IsActive()) return {};
         const Vec3 floor = playtest::FloorAt(*tip, ThePlayer().Position().y).value();
         if (Pointer().GetTarget() == nullptr) return "has no target";
         const SceneObject& target = *Pointer().GetTarget();
+        // Where the player's body hides the target, or stands so close to it that not even a small arrow fits
+        // between them, the arrow can only point at the body's edge.
+        if (IsInside(Vec2(Camera::Main()->WorldToScreenPoint(target.Position())), Widened(SeenBody(ThePlayer())))) {
+            return {};
+        }
         const StandToFillArea* pad = PadAt(floor);
         if (const auto* room = target.GetComponent<RoomBase>()) {
             return IsSeenThrough(floor, room->GetComponent<Collider>()->WorldVolume()) && pad == nullptr
@@ -144,6 +151,86 @@ protected:
     }
 
 private:
+    /// Whether the arrow hides the player's own body or lies under the joystick's ring, as they are drawn now.
+    std::string FaultOfTheDrawnArrow() {
+        CollectUI(drawn);
+        const auto shows = [&](std::string_view sprite) {
+            return std::ranges::find_if(drawn.screen, [sprite](const UIDrawItem& item) {
+                return item.image != nullptr && item.image->sprite != nullptr && item.image->sprite->name == sprite &&
+                       item.opacity > 0;
+            });
+        };
+        const auto arrow = shows("hud/arrow");
+        if (arrow == drawn.screen.end()) return {};
+        if (const auto ring = shows("joystick/base"); ring != drawn.screen.end() && ring > arrow) {
+            return "lies under the joystick";
+        }
+        const playtest::PixelBox body = SeenBody(ThePlayer());
+        for (const playtest::PixelBox& part : kArrowShape) {
+            const playtest::PixelBox drawnPart = Round(*arrow, part);
+            if (glm::all(glm::lessThan(drawnPart.low, body.high)) &&
+                glm::all(glm::lessThan(body.low, drawnPart.high))) {
+                return "covers the player";
+            }
+        }
+        return {};
+    }
+
+    /// By half an arrowhead of the drawn arrow at its smallest, a little under half its size.
+    playtest::PixelBox Widened(const playtest::PixelBox& box) const {
+        const auto arrow = std::ranges::find_if(drawn.screen, [](const UIDrawItem& item) {
+            return item.image != nullptr && item.image->sprite != nullptr && item.image->sprite->name == "hud/arrow";
+        });
+        if (arrow == drawn.screen.end()) return box;
+        const float scale = glm::length(Vec3(arrow->transform[0])) / kPulsedOut;
+        const float halfHead =
+            arrow->size.x * scale * kSmallestArrow * (kArrowShape[1].high.x - kArrowShape[1].low.x) / 2;
+        return {box.low - halfHead, box.high + halfHead};
+    }
+
+    static bool IsInside(Vec2 point, const playtest::PixelBox& box) {
+        return glm::all(glm::lessThanEqual(box.low, point)) && glm::all(glm::lessThanEqual(point, box.high));
+    }
+
+    /// Round the character's solid as the camera sees it, in pixels.
+    static playtest::PixelBox SeenBody(const CharacterBase& character) {
+        const Volume body = character.GetComponent<Collider>()->WorldVolume();
+        const Vec3 half = body.HalfBounds();
+        playtest::PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const float x : {-1, 1}) {
+            for (const float y : {-1, 1}) {
+                for (const float z : {-1, 1}) {
+                    const Vec2 seen(Camera::Main()->WorldToScreenPoint(body.center + half * Vec3(x, y, z)));
+                    box = {glm::min(box.low, seen), glm::max(box.high, seen)};
+                }
+            }
+        }
+        return box;
+    }
+
+    /// Round the part of a drawn picture between two fractions of it, from its bottom left.
+    static playtest::PixelBox Round(const UIDrawItem& item, const playtest::PixelBox& fractions) {
+        playtest::PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2& corner : {fractions.low, fractions.high, Vec2(fractions.low.x, fractions.high.y),
+                                   Vec2(fractions.high.x, fractions.low.y)}) {
+            const Vec2 pixel(item.transform * Vec4(item.size * corner, 0, 1));
+            box = {glm::min(box.low, pixel), glm::max(box.high, pixel)};
+        }
+        return box;
+    }
+
+    /// Where the arrow's picture is opaque, from its bottom left: its shaft, and its head less the corners by the tip.
+    static constexpr std::array<playtest::PixelBox, 3> kArrowShape{{
+        {{0.34f, 0.55f}, {0.66f, 0.92f}},
+        {{0.13f, 0.3f}, {0.87f, 0.55f}},
+        {{0.3f, 0.02f}, {0.7f, 0.3f}},
+    }};
+
+    UIDrawList drawn;
+    /// How far the arrow pulses out, and the least share of its size that it shrinks to beside the player.
+    static constexpr float kPulsedOut = 1.2f;
+    static constexpr float kSmallestArrow = 0.45f;
+
     /// Metres from the middle of the door to the side of its opening.
     static constexpr float kDoorReach = 1.2f;
     /// The tallest that a thing to point at is, in metres, and the step along a line of sight.
@@ -182,7 +269,7 @@ private:
     playtest::Sight sight;
 };
 
-TEST_P(DrawnArrowTest, ItsTipLiesOnWhatEachStepWaitsForAndCoversNoText) {
+TEST_P(DrawnArrowTest, ItsTipLiesOnWhatEachStepWaitsForAndItHidesNoTextNorThePlayerAndShowsOverTheJoystick) {
     StartMatch({.level = std::get<0>(GetParam()), .withTutorial = true});
     std::map<std::string, int> faults;  // Frames, by fault and step.
     int framesSeen = 0;
