@@ -13,6 +13,7 @@ for seed in seven -1 18446744073709551616 99999999999999999999999999 ""; do
     expect_option_refused --seed "$playtest" --player idle --seed "$seed"
 done
 expect_option_refused --max-seconds "$playtest" --player idle --max-seconds nan
+for pace in 0 -1 nan inf 1e999 ""; do expect_option_refused --pace "$playtest" --player newcomer --pace "$pace"; done
 expect_refusal "cannot read the assets in nowhere" "$game" --assets nowhere
 
 mkdir bin
