@@ -46,7 +46,6 @@ private:
     void FollowArrow(platform::Vec2 tip);
     void Revive(platform::Vec2 button);
     void PlayOn();
-    void LearnRoom();
     /// Says whether there was a block to fetch.
     bool FetchBlock();
     void Shop();
