@@ -233,8 +233,16 @@ void Newcomer::RunErrand(Vec3 place, double patience) {
         return;
     }
     walker.Stand();
-    if (!onErrandSince) onErrandSince = Now();
-    if (Now() > *onErrandSince + patience) isSteppingOff = true;
+    const std::optional<int> coins = sight.Coins();
+    if (!onErrandSince) {
+        onErrandSince = Now();
+        coinsOnErrand = coins;
+    }
+    // Coins only ever come in by themselves, so fewer of them mean that the pad has sold, and serves again only one
+    // who steps on anew.
+    const bool hasSold = coins && coinsOnErrand && *coins < *coinsOnErrand;
+    if (hasSold || Now() > *onErrandSince + patience) isSteppingOff = true;
+    if (coins && coinsOnErrand) coinsOnErrand = std::max(*coins, *coinsOnErrand);
 }
 
 bool Newcomer::HasGap() const {

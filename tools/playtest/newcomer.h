@@ -83,7 +83,8 @@ private:
     std::optional<platform::Vec3> errandAt;
     bool isSteppingOff = false;
     std::optional<double> onErrandSince;
-    std::optional<double> letGoAt;  ///< Game seconds, when it let go of a block by the half circle.
+    std::optional<int> coinsOnErrand;  ///< The most that the counter has shown since it stepped on.
+    std::optional<double> letGoAt;     ///< Game seconds, when it let go of a block by the half circle.
 };
 
 }  // namespace playtest
