@@ -102,6 +102,15 @@ TEST(WholeGameTest, ASeedWithALeadingZeroIsDecimal) {
     }
 }
 
+TEST(WholeGameTest, NewcomerWhoPlaysOnAsTheLastCaptionSaysWinsTheFirstLevelWithoutDying) {
+    const Match match = Play("--player newcomer --level 1 --seed 5").at(0);
+    EXPECT_TRUE(IsWon(match)) << match;
+    EXPECT_EQ(match.at("player_deaths"), 0);
+    EXPECT_EQ(match.at("clean_win"), true);
+    EXPECT_GT(match.at("counts").at("blocks_thrown"), 2);
+    EXPECT_GT(match.at("counts").at("upgrades"), 0);
+}
+
 TEST(WholeGameTest, SeedDecidesTheMatch) {
     const auto hashOf = [](const std::string& seed) {
         return Play("--player builder --level 4 --max-seconds 60 --seed " + seed).at(0).at("state_hash");

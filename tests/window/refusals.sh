@@ -23,6 +23,7 @@ status=0
 if ((status != 1)) || [[ $(tail -n 1 "$log") != *"--max-seconds 1e-300 ends the run before the first level"* ]]; then
     fail "a run cut before its first match ended with status $status"
 fi
+for pace in 0 -1 nan inf 1e999 ""; do expect_option_refused --pace "$playtest" --player newcomer --pace "$pace"; done
 expect_refusal "cannot read the assets in nowhere" "$game" --assets nowhere
 
 mkdir bin

@@ -188,6 +188,7 @@ nlohmann::ordered_json MatchRecord::Report(const std::string& unfinishedEnding) 
         {"level_id", levelId},
         {"ending", isWon ? ending.value() : unfinishedEnding},
         {"player_deaths", playerDeaths},
+        {"clean_win", isWon && playerDeaths == 0},
         {"match_seconds", Rounded(seconds)},
         {"first_player_death", SecondsOrNull(firstPlayerDeath)},
         {"first_opponent_fall", SecondsOrNull(firstOpponentFall)},

@@ -3,8 +3,8 @@
 
 namespace playtest {
 
-std::unique_ptr<Script> MakeNewcomer(Thumb& thumb) {
-    return std::make_unique<MatchByMatch<Newcomer>>(thumb);
+std::unique_ptr<Script> MakeNewcomer(Thumb& thumb, double pace, std::uint64_t seed) {
+    return std::make_unique<MatchByMatch<Newcomer, Habits>>(thumb, Habits{.pace = pace, .seed = seed});
 }
 
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #include "tools/playtest/options.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -67,6 +68,16 @@ Options ParseOptions(int argc, char** argv) {
     app.add_option("--shots", options.shotsDir, "Draw pictures into this folder")->type_name("DIR");
     app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures")
         ->check(kAbove0)
+        ->capture_default_str();
+    app.add_option("--pace", options.pace, "How many times as slowly as the quickest newcomer the newcomer plays")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                double pace = 0;
+                return CLI::detail::lexical_cast(text, pace) && pace > 0 && std::isfinite(pace)
+                           ? ""
+                           : "must be a finite number above 0";
+            },
+            "PACE"))
         ->capture_default_str();
     std::string screen;
     app.add_option("--screen", screen, "The size, WxH in pixels, that the display is laid out for")

@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path shotsDir;
     double shotEvery = 10;
     std::optional<glm::ivec2> screen;  ///< In pixels. Without one, the window's.
+    double pace = 1;                   ///< How many times as slowly as the quickest newcomer the newcomer plays.
 };
 
 /// Ends the program when the command line is wrong, or asks for help.

@@ -47,7 +47,7 @@ void StopOnSignals() {
 
 std::unique_ptr<Script> MakeScript(const Options& options, Thumb& thumb) {
     if (options.player == "builder") return MakeBuilder(thumb);
-    if (options.player == "newcomer") return MakeNewcomer(thumb);
+    if (options.player == "newcomer") return MakeNewcomer(thumb, options.pace, options.seed);
     return options.player == "idle" ? MakeIdler(thumb) : MakeMonkey(thumb, options.seed);
 }
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 
 #include "platform/device/device.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/scene_object.h"
 
 using namespace platform;
 
@@ -13,6 +16,11 @@ namespace playtest {
 namespace {
 
 constexpr std::string_view kArrowSprite = "hud/arrow";
+constexpr std::string_view kCoinSprite = "icons/coin";
+constexpr std::string_view kPadSprite = "ui/pad";
+constexpr std::string_view kHalfCircleSprite = "ui/throw_zone";
+/// The suffixes of a shortened number, each a thousand times the one before.
+constexpr std::string_view kThousands = "KMBTQ";
 /// The arrow's tip, as a fraction of its picture from the bottom left; it points down at rest.
 const Vec2 kTipInPicture{0.5f, 0.02f};
 /// Where the arrow is opaque: its shaft, and its head without the corners beside the tip.
@@ -40,6 +48,65 @@ bool IsSeen(const UIDrawItem& item) {
     return item.opacity > 0 && item.size.x > 0 && item.size.y > 0;
 }
 
+bool IsSprite(const UIDrawItem& item, std::string_view sprite) {
+    return item.image != nullptr && item.image->sprite != nullptr && item.image->sprite->name == sprite && IsSeen(item);
+}
+
+/// The point of a world item at a fraction of it, from the bottom left.
+Vec3 InWorld(const UIDrawItem& item, Vec2 fraction) {
+    return Vec3(item.transform * Vec4(item.size * fraction, 0, 1));
+}
+
+/// A whole number as the coin counter writes it, which cuts what it shortens: "1.2K" is at least 1200.
+std::optional<int> ReadNumber(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    if (isNegative) text.remove_prefix(1);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end == text.data()) return std::nullopt;
+    std::string_view rest(end, text.data() + text.size());
+    if (!rest.empty()) {
+        if (rest.size() != 3 || rest[0] != '.' || rest[1] < '0' || rest[1] > '9') return std::nullopt;
+        const std::size_t power = kThousands.find(rest[2]);
+        if (power == std::string_view::npos) return std::nullopt;
+        double value = static_cast<double>(number) + (rest[1] - '0') / 10.0;
+        for (std::size_t each = 0; each <= power; ++each) value *= 1000;
+        number = static_cast<long long>(std::min<double>(value, std::numeric_limits<int>::max()));
+    }
+    return static_cast<int>(isNegative ? -number : number);
+}
+
+/// Round the drawn shapes of a renderer, or none if it draws nothing.
+std::optional<WorldBox> BoxRound(const ModelRenderer& renderer) {
+    if (renderer.material.dissolve >= 1) return std::nullopt;
+    std::optional<WorldBox> box;
+    for (const ModelRenderer::Group& group : renderer.groups) {
+        if (!group.object || !group.object->IsActive()) continue;
+        const Pose& pose = group.object->WorldPose();
+        for (const Shape& shape : *group.shapes) {
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sides(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+                const Vec3 point = pose.Apply(shape.pose.Apply(sides));
+                if (!box) box = WorldBox{point, point};
+                box->low = glm::min(box->low, point);
+                box->high = glm::max(box->high, point);
+            }
+        }
+    }
+    return box;
+}
+
+/// Whether any corner of the box, or its middle, is on the screen.
+bool IsPartlyOnScreen(const WorldBox& box) {
+    for (int corner = 0; corner < 8; ++corner) {
+        if (playtest::IsOnScreen(Vec3{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                                      corner & 4 ? box.high.z : box.low.z})) {
+            return true;
+        }
+    }
+    return playtest::IsOnScreen(box.Middle());
+}
+
 std::string WithoutMarkup(const std::string& text) {
     std::string plain;
     bool isInTag = false;
@@ -53,16 +120,21 @@ std::string WithoutMarkup(const std::string& text) {
 
 }  // namespace
 
+bool WorldBox::IsAbove(Vec3 point) const {
+    return point.x >= low.x && point.x <= high.x && point.z >= low.z && point.z <= high.z;
+}
+
 void Sight::Look() {
     CollectUI(drawn);
 }
 
 const UIDrawItem* Sight::Arrow() const {
-    const auto isArrow = [](const UIDrawItem& item) {
-        return item.image != nullptr && item.image->sprite != nullptr && item.image->sprite->name == kArrowSprite &&
-               IsSeen(item);
-    };
-    const auto found = std::ranges::find_if(drawn.screen, isArrow);
+    return ScreenImage(kArrowSprite);
+}
+
+const UIDrawItem* Sight::ScreenImage(std::string_view sprite) const {
+    const auto found =
+        std::ranges::find_if(drawn.screen, [sprite](const UIDrawItem& item) { return IsSprite(item, sprite); });
     return found != drawn.screen.end() ? &*found : nullptr;
 }
 
@@ -93,6 +165,102 @@ bool Sight::IsOverText(const PixelBox& box) const {
         const PixelBox text = BoxRound(item);
         return glm::all(glm::lessThanEqual(box.low, text.high)) && glm::all(glm::lessThanEqual(text.low, box.high));
     });
+}
+
+std::optional<Vec2> Sight::TextAt(std::string_view text) const {
+    for (const UIDrawItem& item : drawn.screen) {
+        if (item.text != nullptr && IsSeen(item) && WithoutMarkup(item.text->text) == text) {
+            return ToPixels(item, Vec2(0.5f));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Sight::Coins() const {
+    const UIDrawItem* coin = ScreenImage(kCoinSprite);
+    if (coin == nullptr) return std::nullopt;
+    // The counter's number is the text nearest to its coin.
+    const Vec2 at = ToPixels(*coin, Vec2(0.5f));
+    std::optional<int> coins;
+    float nearest = std::numeric_limits<float>::max();
+    for (const UIDrawItem& item : drawn.screen) {
+        if (item.text == nullptr || !IsSeen(item)) continue;
+        const std::optional<int> number = ReadNumber(WithoutMarkup(item.text->text));
+        const float distance = glm::distance(at, ToPixels(item, Vec2(0.5f)));
+        if (number && distance < nearest) {
+            coins = number;
+            nearest = distance;
+        }
+    }
+    return coins;
+}
+
+std::vector<DrawnPad> Sight::Pads() const {
+    std::vector<DrawnPad> pads;
+    for (const UIDrawItem& pad : drawn.world) {
+        if (!IsSprite(pad, kPadSprite) || !IsOnScreen(InWorld(pad, Vec2(0.5f)))) continue;
+        const Vec3 low = InWorld(pad, Vec2(0));
+        const Vec3 high = InWorld(pad, Vec2(1));
+        const WorldBox area{glm::min(low, high), glm::max(low, high)};
+        for (const UIDrawItem& price : drawn.world) {
+            if (price.text == nullptr || !IsSeen(price) || !area.IsAbove(InWorld(price, Vec2(0.5f)))) continue;
+            if (const std::optional<int> number = ReadNumber(WithoutMarkup(price.text->text))) {
+                pads.push_back({area.Middle(), *number});
+                break;
+            }
+        }
+    }
+    return pads;
+}
+
+std::optional<Vec3> Sight::HalfCircle() const {
+    for (const UIDrawItem& item : drawn.world) {
+        if (IsSprite(item, kHalfCircleSprite)) return InWorld(item, Vec2(0.5f));
+    }
+    return std::nullopt;
+}
+
+bool IsOnScreen(Vec3 point) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return false;
+    const Vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(point, 1);
+    if (clip.w <= 0) return false;
+    const Vec3 device = Vec3(clip) / clip.w;
+    return std::abs(device.x) <= 1 && std::abs(device.y) <= 1;
+}
+
+std::vector<WorldBox> WhereDrawn(const std::vector<const Model*>& models) {
+    // A drawing shares its model's shapes, so the shapes tell which model it is.
+    std::vector<const std::vector<Shape>*> looks;
+    for (const Model* model : models) {
+        for (const Model::Part& part : model->parts) looks.push_back(&part.shapes);
+    }
+    std::vector<WorldBox> boxes;
+    ModelRenderer::ForEachRunning([&](const ModelRenderer& renderer) {
+        if (renderer.groups.empty() || std::ranges::find(looks, renderer.groups.front().shapes.get()) == looks.end()) {
+            return;
+        }
+        if (const std::optional<WorldBox> box = BoxRound(renderer); box && IsPartlyOnScreen(*box))
+            boxes.push_back(*box);
+    });
+    return boxes;
+}
+
+std::optional<WorldBox> FloorUnder(Vec3 point, float smallestArea) {
+    // A floor is a slab no thicker than this, in metres, whose top is about where the feet are.
+    constexpr float kThickest = 1.5f;
+    constexpr float kFeetReach = 0.3f;
+    std::optional<WorldBox> floor;
+    const auto area = [](const WorldBox& box) { return (box.high.x - box.low.x) * (box.high.z - box.low.z); };
+    ModelRenderer::ForEachRunning([&](const ModelRenderer& renderer) {
+        const std::optional<WorldBox> box = BoxRound(renderer);
+        if (!box || box->high.y - box->low.y > kThickest || std::abs(box->high.y - point.y) > kFeetReach ||
+            !box->IsAbove(point) || area(*box) < smallestArea) {
+            return;
+        }
+        if (!floor || area(*box) < area(*floor)) floor = box;
+    });
+    return floor;
 }
 
 std::optional<Vec3> FloorAt(Vec2 pixels, float height) {

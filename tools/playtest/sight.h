@@ -2,7 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/graphics/model.h"
 #include "platform/ui/draw_list.h"
 
 namespace playtest {
@@ -13,7 +16,23 @@ struct PixelBox {
     platform::Vec2 high{0};
 };
 
-/// What a person makes of the screen UI as it is drawn: nothing of what lies behind it.
+/// In metres, its sides along the world's axes.
+struct WorldBox {
+    platform::Vec3 low{0};
+    platform::Vec3 high{0};
+
+    platform::Vec3 Middle() const { return (low + high) / 2.0f; }
+    /// Whether the point lies over the box, or under it, seen from above.
+    bool IsAbove(platform::Vec3 point) const;
+};
+
+/// A pad drawn on the floor, with the price that it shows.
+struct DrawnPad {
+    platform::Vec3 middle{0};
+    int price = 0;
+};
+
+/// What a person makes of the screen as it is drawn: nothing of what lies behind it.
 class Sight {
 public:
     /// Looks at what shows now.
@@ -28,13 +47,32 @@ public:
     /// Whether the box touches the rectangle of any drawn text.
     bool IsOverText(const PixelBox& box) const;
 
+    /// The middle, in pixels, of a drawn text that reads exactly so, such as a button's label; none if none shows.
+    std::optional<platform::Vec2> TextAt(std::string_view text) const;
+    /// What the coin counter shows, if it shows. A shortened number, such as "1.2K", counts as what it shows.
+    std::optional<int> Coins() const;
+    /// The pads on the screen that show a price.
+    std::vector<DrawnPad> Pads() const;
+    /// The middle of the half circle that is drawn on the floor inside the door while a block is carried, if it shows.
+    std::optional<platform::Vec3> HalfCircle() const;
+
 private:
     const platform::UIDrawItem* Arrow() const;
+    const platform::UIDrawItem* ScreenImage(std::string_view sprite) const;
 
     platform::UIDrawList drawn;
 };
 
 /// The point of the floor, at that height, that is seen at the pixel; none if the pixel looks above the horizon.
 std::optional<platform::Vec3> FloorAt(platform::Vec2 pixels, float height);
+
+/// Whether the point of the world is in front of the camera and inside the screen.
+bool IsOnScreen(platform::Vec3 point);
+
+/// Round each of the drawings of any of the models that is on the screen now, whole or in part.
+std::vector<WorldBox> WhereDrawn(const std::vector<const platform::Model*>& models);
+
+/// The smallest floor of at least `smallestArea` square metres that is drawn under the point, if any.
+std::optional<WorldBox> FloorUnder(platform::Vec3 point, float smallestArea);
 
 }  // namespace playtest

@@ -38,8 +38,9 @@ void Walker::WalkTo(Vec3 place, const SceneObject* errand) {
     };
     if (isAt(place)) return Stand();
     if (goal != place || Now() > plannedAt + kReplanTime) {
-        corners = wayfinder.FindWay(player.Position(), place,
-                                    keepsClearOfTriggers ? TriggersToAvoid(errand) : std::vector<Volume>());
+        std::vector<Volume> volumes = keepsClearOfTriggers ? TriggersToAvoid(errand) : std::vector<Volume>();
+        volumes.insert(volumes.end(), avoided.begin(), avoided.end());
+        corners = wayfinder.FindWay(player.Position(), place, volumes);
         goal = place;
         plannedAt = Now();
     }

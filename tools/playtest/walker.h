@@ -24,6 +24,8 @@ public:
     bool liftsToStand = true;
     /// Whether the way keeps clear, where it can, of the pads, blocks and rooms that are not the errand.
     bool keepsClearOfTriggers = true;
+    /// What else the way keeps clear of where it can, such as what the walker has seen of the pads.
+    std::vector<platform::Volume> avoided;
 
 private:
     std::vector<platform::Volume> TriggersToAvoid(const platform::SceneObject* errand) const;

@@ -1,11 +1,15 @@
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "content/game/pads.h"
 #include "framework/core/scene_service.h"
+#include "game/arena/barricade.h"
 #include "game/arena/build_spots.h"
 #include "game/arena/room_handlers.h"
+#include "game/arena/room_targets.h"
 #include "game/arena/room_throwables_handler.h"
 #include "game/arena/stand_to_fill_area.h"
 #include "game/arena/throw_controllers.h"
@@ -66,10 +70,11 @@ protected:
     using TutorialTest::TutorialTest;
 
     void FollowThePointer() {
-        if (!newcomer || newcomer->IsOver()) newcomer.emplace(ThePlayer(), thumb);
+        if (!newcomer || newcomer->IsOver()) newcomer.emplace(ThePlayer(), thumb, habits);
         newcomer->Act();
     }
 
+    playtest::Habits habits;
     playtest::Thumb thumb;
     std::optional<playtest::Newcomer> newcomer;
 };
@@ -103,6 +108,149 @@ TEST_P(NewcomerTest, IsLedToARoomTwoThrowsAndABuildingAndNeverAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NewcomerTest, testing::Values(1, 2, 3));
+
+class NewcomerPaceTest : public ByTheScreenTest, public testing::WithParamInterface<double> {};
+
+TEST_P(NewcomerPaceTest, ReadsTheCaptionAndThinksBeforeItsFirstMoveForLongerTheSlowerItIs) {
+    habits.pace = GetParam();
+    StartTutorial();
+    playtest::Sight sight;
+    ASSERT_TRUE(RunUntil([&] {
+        FollowThePointer();
+        sight.Look();
+        return !sight.Caption().empty();
+    }));
+    const Vec3 start = ThePlayer().Position();
+    const double shown = Now();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            FollowThePointer();
+            return glm::distance(ThePlayer().Position(), start) > 0.01f;
+        },
+        30));
+    // Two seconds of reading and half a second of thought, each at its pace.
+    EXPECT_NEAR(Now() - shown, 2.5 * GetParam(), 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, NewcomerPaceTest, testing::Values(1.0, 3.0));
+
+/// A newcomer that the tutorial has parted with, in a match without waves, so that only the newcomer changes the room.
+class PlayingOnTest : public ByTheScreenTest {
+protected:
+    void SetUp() override {
+        StartTutorial();
+        ASSERT_TRUE(RunUntil(PlayingOn(TutorialManager::HasCompletedTutorial), 60));
+        SetMoney(0);
+    }
+
+    /// Each frame the newcomer acts, and then the test looks.
+    std::function<bool()> PlayingOn(std::function<bool()> isDone) {
+        return [this, isDone = std::move(isDone)] {
+            FollowThePointer();
+            return isDone();
+        };
+    }
+
+    static bool IsDoorShut() {
+        return std::ranges::all_of(Barricade().snapPoints, [](const SnapPoint* column) {
+            return std::ssize(column->AvailableSnapPoints) < RoomBarricade::kSlotsPerColumn;
+        });
+    }
+
+    /// Lets the newcomer shut its door, and waits until the last block has landed.
+    void AwaitShutDoor() {
+        ASSERT_TRUE(RunUntil(PlayingOn(IsDoorShut), 90));
+        ASSERT_TRUE(RunUntil(PlayingOn([] { return !Hands().HasCurrentThrowable(); })));
+        Run(1);
+    }
+
+    /// A block of the barricade that stands in the lowest row, by which the monsters would come in.
+    static ThrowableObject& LowestBlock() {
+        ThrowableObject* lowest = nullptr;
+        for (const IDamagable* target : Targets().Damagables()) {
+            auto* block = target->OwnerObject().GetComponent<ThrowableObject>();
+            if (block != nullptr && (lowest == nullptr || block->Position().y < lowest->Position().y)) lowest = block;
+        }
+        return *lowest;
+    }
+
+    /// The prices shown on the pads of the player's room, each once, from the cheapest.
+    static std::vector<int> Prices() {
+        std::vector<int> prices;
+        for (const Text* text : PlayersRoom().Object().GetComponentsInChildren<Text>()) {
+            if (!text->text.empty() && std::ranges::all_of(text->text, ::isdigit))
+                prices.push_back(std::stoi(text->text));
+        }
+        std::ranges::sort(prices);
+        prices.erase(std::unique(prices.begin(), prices.end()), prices.end());
+        return prices;
+    }
+
+    int thrown = 0;
+};
+
+/// How a gap comes into the door once it is shut, and whether the newcomer should see one.
+struct Gap {
+    std::string name;
+    std::function<void(ThrowableObject&)> open;
+    bool isSeen;
+};
+
+class GapTest : public PlayingOnTest, public testing::WithParamInterface<Gap> {};
+
+TEST_P(GapTest, WhileItsDoorShowsAGapTheNewcomerFetchesABlockAndThrowsIt) {
+    AwaitShutDoor();
+    PlayersRoom().RoomThrowablesHandler->OnBarricadeAdd.Add(&probe, [this] { ++thrown; });
+    GetParam().open(LowestBlock());
+    const bool hasThrown = RunUntil(PlayingOn([this] { return thrown > 0; }), 25);
+    EXPECT_EQ(hasThrown, GetParam().isSeen);
+    EXPECT_EQ(Money(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, GapTest,
+    testing::Values(Gap{"ABlockIsBroken", [](ThrowableObject& block) { block.ThrowableHealth->Die(); }, true},
+                    // It goes by what it sees: a block that stands where it is not drawn is a gap.
+                    Gap{"ABlockIsNotDrawn",
+                        [](ThrowableObject& block) { block.Object().FindDescendant("Look")->SetActive(false); }, true},
+                    Gap{"NothingHappens", [](ThrowableObject&) {}, false}),
+    [](const testing::TestParamInfo<Gap>& info) { return info.param.name; });
+
+class ShoppingTest : public PlayingOnTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ShoppingTest, WithItsDoorShutTheNewcomerBuysAtTheCheapestPadWhosePriceItSeesAndCanPay) {
+    const bool isCheapestHidden = GetParam();
+    AwaitShutDoor();
+    const std::vector<int> prices = Prices();
+    ASSERT_GE(prices.size(), 2u);
+    if (isCheapestHidden) {
+        for (Text* text : PlayersRoom().Object().GetComponentsInChildren<Text>()) {
+            if (text->text == std::to_string(prices[0])) text->Object().SetActive(false);
+        }
+    }
+    // Enough for the second cheapest, and after the cheapest for nothing more.
+    ASSERT_LT(prices[1] - prices[0], prices[0]);
+    SetMoney(prices[1]);
+    EXPECT_TRUE(RunUntil(PlayingOn([&] { return Money() < prices[1]; }), 20));
+    Run(3);
+    EXPECT_EQ(Money(), isCheapestHidden ? 0 : prices[1] - prices[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, ShoppingTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "CheapestPriceHidden" : "AllPricesShown";
+});
+
+TEST_F(ByTheScreenTest, DefeatedTheNewcomerPressesRevive) {
+    StartTutorial();
+    Kill(ThePlayer());
+    ASSERT_TRUE(RunUntil([] { return !ThePlayer().Health->IsAlive(); }));
+    EXPECT_TRUE(RunUntil(
+        [this] {
+            FollowThePointer();
+            return ThePlayer().Health->IsAlive();
+        },
+        6));
+}
 
 /// A level, from 0, on a screen of a size in pixels, with a seed, which decides the room that the player is led to.
 using LevelOnScreen = std::tuple<int, glm::ivec2, int>;
