@@ -44,9 +44,9 @@ void StandToFillArea::WhenTriggerEntered(Collider& other) {
     CharacterBase* buyer = BuyerOf(other);
     if (buyer == nullptr || !IsOpen()) return;
     auto one = std::ranges::find(standing, buyer, [](const Standing& each) { return each.character.Get(); });
-    if (one != standing.end() && one->offSince) {
-        // Back from a push, it never left. Off and on within one step, its body was switched off and on.
-        if (*std::exchange(one->offSince, std::nullopt) < Now()) return;
+    // Back on after a push, a payer's fill runs on as if it had never left; otherwise this is an entry like any other.
+    if (one != standing.end() && std::exchange(one->offSince, std::nullopt) && isFilling && buyer == currentCharacter) {
+        return;
     }
     if (one == standing.end()) one = standing.insert(one, {.character = buyer});
     if (isFilling && buyer != currentCharacter.Get()) {

@@ -18,8 +18,9 @@
 /// there.
 ///
 /// The one who started a fill pays for it, and while it runs the others on the spot wait for their turn. A payer who
-/// dies or leaves play is gone from the spot, as if it had stepped off. A body that the crowd pushes off the trigger
-/// while it still touches the drawn spot has not stepped off; a body that is switched off and on where it stands has.
+/// dies or leaves play is gone from the spot, as if it had stepped off. A payer that the crowd pushes off the trigger
+/// while its body still touches the drawn spot keeps its fill running; coming back on, it has stepped on again only if
+/// no fill of its own was running.
 class StandToFillArea : public platform::Component, public IInteractable {
 public:
     /// Seconds from when it is switched on in which it sells nothing, so that a new building's spot does not sell to

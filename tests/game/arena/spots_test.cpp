@@ -229,6 +229,20 @@ TEST_F(UpgradeSpotTest, EachSteppingOnBuysOneLevel) {
     EXPECT_EQ(Money(), 0);
 }
 
+TEST_F(UpgradeSpotTest, AShortStepOffAndBackOnBuysTheNextLevel) {
+    SetMoney(30);
+    StepOn(*upgrade);
+    Run(2.2);
+    ASSERT_EQ(upgrade->Level, 2);
+    // Off the trigger, with the body still touching the drawn pad.
+    Teleport(ThePlayer(), upgrade->Position() + Vec3(1.5f, 0, 0));
+    Run(0.2);
+    StepOn(*upgrade);
+    Run(1.1);
+    EXPECT_EQ(upgrade->Level, 3);
+    EXPECT_EQ(Money(), 0);
+}
+
 TEST_F(UpgradeSpotTest, SpotIsGoneForGoodAtTheMaximum) {
     RoomUpgradableHandler& handler = *PlayersRoom().RoomUpgradableHandler;
     EXPECT_EQ(handler.GetRandomUpgradable(), upgrade);
