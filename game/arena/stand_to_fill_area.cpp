@@ -45,7 +45,7 @@ void StandToFillArea::WhenTriggerEntered(Collider& other) {
     if (buyer == nullptr || !IsOpen()) return;
     auto one = std::ranges::find(standing, buyer, [](const Standing& each) { return each.character.Get(); });
     // Back on after a push, a payer's fill runs on as if it had never left; otherwise this is an entry like any other.
-    if (one != standing.end() && std::exchange(one->offSince, std::nullopt) && isFilling && buyer == currentCharacter) {
+    if (one != standing.end() && std::exchange(one->isPushedOff, false) && isFilling && buyer == currentCharacter) {
         return;
     }
     if (one == standing.end()) one = standing.insert(one, {.character = buyer});
@@ -64,7 +64,7 @@ void StandToFillArea::WhenTriggerLeft(Collider& other) {
     const auto one = std::ranges::find(standing, buyer, [](const Standing& each) { return each.character.Get(); });
     if (one == standing.end()) return;
     if (IsWithinHold(*buyer)) {
-        one->offSince = Now();
+        one->isPushedOff = true;
     } else {
         Leave(one);
     }
@@ -95,7 +95,7 @@ void StandToFillArea::DropThoseGone() {
     for (auto one = standing.begin(); one != standing.end();) {
         if (isGone(one->character.Get())) {
             one = standing.erase(one);
-        } else if (one->offSince && !IsWithinHold(*one->character)) {
+        } else if (one->isPushedOff && !IsWithinHold(*one->character)) {
             Leave(one);
             one = standing.begin();
         } else {
@@ -122,7 +122,7 @@ void StandToFillArea::TakeEntry(Standing& one) {
 void StandToFillArea::RetryWaiting() {
     if (isFilling || !IsOpen() || !IsAwake()) return;
     const auto ready = std::ranges::find_if(standing, [this](const Standing& each) {
-        return each.stepped == Standing::Stepped::Waiting && !each.offSince && CanStart(*each.character);
+        return each.stepped == Standing::Stepped::Waiting && !each.isPushedOff && CanStart(*each.character);
     });
     if (ready != standing.end()) TakeEntry(*ready);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "game/arena/fillers.h"
@@ -61,8 +60,8 @@ private:
 
         platform::Ref<CharacterBase> character;
         Stepped stepped = Stepped::Done;
-        /// Pushed off the trigger, at this time, but still within `holdReach`.
-        std::optional<double> offSince;
+        /// Off the trigger, but still within `holdReach`.
+        bool isPushedOff = false;
     };
 
     virtual int Price() const = 0;
