@@ -12,8 +12,6 @@ namespace content {
 
 namespace {
 
-const Vec3 kPickUpSize{1.3f, 1.6f, 1.2f};
-
 /// Keeps a block small enough to carry until it is thrown, and lets it stand in the way once it has landed.
 class BlockBody final : public Component {
 public:

@@ -9,6 +9,8 @@ namespace content {
 /// From one slot of a column to the next. A block's object is half of this above the block's underside.
 inline constexpr float kSlotHeight = 1.1f;
 inline constexpr float kBlockDepth = 1.2f;
+/// The trigger that a player or opponent touches to pick a block up, about the block's middle.
+inline const platform::Vec3 kPickUpSize{1.3f, 1.6f, 1.2f};
 
 /// The blocks of one size: their health, and a template for each of their looks.
 struct BlockRecord final : platform::Record {

@@ -13,6 +13,8 @@ namespace {
 /// pad's corners are rounded as much as a body is.
 constexpr float kTriggerWidth = kPadSize - 2 * kContestantRadius;
 constexpr float kTriggerHeight = 2;
+/// One whose body still touches the pad is on it, even when the crowd has pushed its middle off.
+constexpr float kHoldReach = kPadSize / 2 + kContestantRadius;
 /// A new building's pad sells nothing to its builder until its price has been seen.
 constexpr float kNewPadSleep = 1.6f;
 
@@ -58,6 +60,7 @@ void AddBuildPad(BuildableObjectBase& spot) {
     auto& area = spot.Object().Add<BuildableArea>();
     area.buildableImage = &pad.picture;
     area.buildCostText = &pad.price;
+    area.holdReach = kHoldReach;
 }
 
 void AddUpgradePad(UpgradableObjectBase& spot) {
@@ -67,6 +70,7 @@ void AddUpgradePad(UpgradableObjectBase& spot) {
     area.upgradableImage = &pad.picture;
     area.upgradeCostText = &pad.price;
     area.sleepAtStart = kNewPadSleep;
+    area.holdReach = kHoldReach;
 }
 
 void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices) {
@@ -76,6 +80,7 @@ void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices) 
     area.costText = &pad.price;
     area.helperBuySo = &prices;
     area.sleepAtStart = kNewPadSleep;
+    area.holdReach = kHoldReach;
 }
 
 }  // namespace content

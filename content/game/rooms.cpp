@@ -1,6 +1,8 @@
 #include "content/game/rooms.h"
 
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 #include "content/assets.h"
 #include "content/game/pads.h"
@@ -33,6 +35,11 @@ constexpr float kGatePostWidth = 1.2f;
 constexpr float kVolumeHeight = 4;
 /// A character claims a room, and the boss counts as inside it, this far past the door.
 constexpr float kThreshold = 2;
+
+/// A body's middle picks a block up once it is this near the block's middle along each floor axis.
+const Vec2 kPickUpReach{kPickUpSize.x / 2 + kContestantRadius, kPickUpSize.z / 2 + kContestantRadius};
+/// How far to the side of the straight line a person may walk when it heads for a block that an arrow points at.
+constexpr float kAimSlack = 0.75f;
 
 const Color kUnclaimedAccent = Rgb(0xC9CCDD);
 /// How much of its owner's colour a floor takes.
@@ -91,6 +98,43 @@ RoomPlan::BuildSpot ReadBuildSpot(const Json& json, const RoomPlan& plan) {
     return spot;
 }
 
+/// The fraction of the way from `from` to `to` at which a walk enters the box of half size `half` about `center`, if
+/// it does.
+std::optional<float> EntryAlongWalk(Vec3 from, Vec3 to, Vec3 center, Vec2 half) {
+    float enter = 0;
+    float leave = 1;
+    for (const auto& [start, way, low, high] :
+         {std::tuple(from.x, to.x - from.x, center.x - half.x, center.x + half.x),
+          std::tuple(from.z, to.z - from.z, center.z - half.y, center.z + half.y)}) {
+        if (way == 0) {
+            if (start <= low || start >= high) return std::nullopt;
+            continue;
+        }
+        const float a = (low - start) / way;
+        const float b = (high - start) / way;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter >= leave) return std::nullopt;
+    }
+    return enter;
+}
+
+/// Walking straight from the door to a block, one picks up that block and not one beside it, even a little off the
+/// line.
+void RequireBlocksApart(const Json& list, const RoomPlan& plan) {
+    const std::vector<Json> items = list.Items();
+    for (std::size_t i = 0; i < plan.blockSpawnPoints.size(); ++i) {
+        const Vec3& block = plan.blockSpawnPoints[i];
+        const float reached = *EntryAlongWalk(plan.Door(), block, block, kPickUpReach);
+        for (const Vec3& other : plan.blockSpawnPoints) {
+            if (&other == &block) continue;
+            const auto touched = EntryAlongWalk(plan.Door(), block, other, kPickUpReach + kAimSlack);
+            if (touched && *touched <= reached)
+                items[i].Fail("is so near another block that a walk to it picks that one up");
+        }
+    }
+}
+
 void ReadBlocks(const Json& json, RoomPlan& plan) {
     for (const Json& block : json["blocks"].AtLeast(1)) plan.blocks.push_back(&LoadRecord<BlockRecord>(block));
     for (const Json& entry : json["firstSpawnSizes"].AtLeast(kFewestBlocks)) {
@@ -98,6 +142,7 @@ void ReadBlocks(const Json& json, RoomPlan& plan) {
         if (std::ranges::count(plan.blocks, size, &BlockRecord::size) == 0) entry.Fail("no listed block has this size");
     }
     plan.blockSpawnPoints = ReadPointsInside(json["blockSpawnPoints"], plan.firstSpawnSizes.size(), plan);
+    RequireBlocksApart(json["blockSpawnPoints"], plan);
 }
 
 /// How many slots the first blocks to go up can cover, at most.

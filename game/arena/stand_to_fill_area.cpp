@@ -1,6 +1,7 @@
 #include "game/arena/stand_to_fill_area.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/arena/character_currency.h"
 #include "game/characters/damagable.h"
@@ -34,6 +35,7 @@ void StandToFillArea::AtFirstFrame() {
 }
 
 void StandToFillArea::EachFrame() {
+    DropThoseGone();
     RetryWaiting();
     imageFiller->Tick(FrameTime(), isFilling);
 }
@@ -42,8 +44,14 @@ void StandToFillArea::WhenTriggerEntered(Collider& other) {
     CharacterBase* buyer = BuyerOf(other);
     if (buyer == nullptr || !IsOpen()) return;
     auto one = std::ranges::find(standing, buyer, [](const Standing& each) { return each.character.Get(); });
+    // Back on after a push, a payer's fill runs on as if it had never left; otherwise this is an entry like any other.
+    if (one != standing.end() && std::exchange(one->isPushedOff, false) && isFilling && buyer == currentCharacter) {
+        return;
+    }
     if (one == standing.end()) one = standing.insert(one, {.character = buyer});
-    if (IsAwake()) {
+    if (isFilling && buyer != currentCharacter.Get()) {
+        one->stepped = Standing::Stepped::Waiting;
+    } else if (IsAwake()) {
         TakeEntry(*one);
     } else {
         one->stepped = Now() < newUntil ? Standing::Stepped::Stale : Standing::Stepped::Waiting;
@@ -53,8 +61,47 @@ void StandToFillArea::WhenTriggerEntered(Collider& other) {
 void StandToFillArea::WhenTriggerLeft(Collider& other) {
     CharacterBase* buyer = BuyerOf(other);
     if (buyer == nullptr) return;
-    std::erase_if(standing, [buyer](const Standing& each) { return each.character == buyer; });
-    HandleExit();
+    const auto one = std::ranges::find(standing, buyer, [](const Standing& each) { return each.character.Get(); });
+    if (one == standing.end()) return;
+    if (IsWithinHold(*buyer)) {
+        one->isPushedOff = true;
+    } else {
+        Leave(one);
+    }
+}
+
+void StandToFillArea::Leave(std::vector<Standing>::iterator one) {
+    const bool wasPaying = one->character == currentCharacter;
+    standing.erase(one);
+    if (wasPaying) HandleExit();
+}
+
+bool StandToFillArea::IsWithinHold(const CharacterBase& character) const {
+    const Vec3 gap = glm::abs(character.Position() - Position());
+    return std::max(gap.x, gap.z) <= holdReach;
+}
+
+void StandToFillArea::DropThoseGone() {
+    // The dead buy nothing, and are switched off later without a word to the spot.
+    const auto isGone = [](const CharacterBase* character) {
+        return character == nullptr || !character->Object().IsActive() || !character->Health->IsAlive();
+    };
+    if (currentCharacter && isGone(currentCharacter.Get())) {
+        // Even a full fill is dropped, which would otherwise complete on the next tick and sell to nobody.
+        currentCharacter = nullptr;
+        isFilling = false;
+        imageFiller->ResetFillAmount(true);
+    }
+    for (auto one = standing.begin(); one != standing.end();) {
+        if (isGone(one->character.Get())) {
+            one = standing.erase(one);
+        } else if (one->isPushedOff && !IsWithinHold(*one->character)) {
+            Leave(one);
+            one = standing.begin();
+        } else {
+            ++one;
+        }
+    }
 }
 
 bool StandToFillArea::IsAwake() const {
@@ -73,13 +120,9 @@ void StandToFillArea::TakeEntry(Standing& one) {
 }
 
 void StandToFillArea::RetryWaiting() {
-    // The dead buy nothing, and are switched off later without a word to the spot.
-    std::erase_if(standing, [](const Standing& each) {
-        return !each.character || !each.character->Object().IsActive() || !each.character->Health->IsAlive();
-    });
     if (isFilling || !IsOpen() || !IsAwake()) return;
     const auto ready = std::ranges::find_if(standing, [this](const Standing& each) {
-        return each.stepped == Standing::Stepped::Waiting && CanStart(*each.character);
+        return each.stepped == Standing::Stepped::Waiting && !each.isPushedOff && CanStart(*each.character);
     });
     if (ready != standing.end()) TakeEntry(*ready);
 }

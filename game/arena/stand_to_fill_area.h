@@ -15,11 +15,19 @@
 /// who was there when the spot appeared, or when it sold something, is sold nothing until it steps off and on. A new
 /// spot may grow under someone, which reads as stepping on, so whoever comes on while it is new counts as having been
 /// there.
+///
+/// The one who started a fill pays for it, and while it runs the others on the spot wait for their turn. A payer who
+/// dies or leaves play is gone from the spot, as if it had stepped off. A payer that the crowd pushes off the trigger
+/// while its body still touches the drawn spot keeps its fill running; coming back on, it has stepped on again only if
+/// no fill of its own was running.
 class StandToFillArea : public platform::Component, public IInteractable {
 public:
     /// Seconds from when it is switched on in which it sells nothing, so that a new building's spot does not sell to
     /// its builder before its price has been seen.
     float sleepAtStart = 0;
+    /// How far from its middle, along either floor axis, one whose middle has left the trigger still counts as on
+    /// the spot; 0 counts it off at once.
+    float holdReach = 0;
 
     void Interact(CharacterBase* /*characterBase*/) override { isFilling = !isFilling; }
 
@@ -52,6 +60,8 @@ private:
 
         platform::Ref<CharacterBase> character;
         Stepped stepped = Stepped::Done;
+        /// Off the trigger, but still within `holdReach`.
+        bool isPushedOff = false;
     };
 
     virtual int Price() const = 0;
@@ -66,6 +76,11 @@ private:
     virtual void HandleFillCompleted() = 0;
 
     void TakeEntry(Standing& one);
+    /// `one` has stepped off, or is gone.
+    void Leave(std::vector<Standing>::iterator one);
+    bool IsWithinHold(const CharacterBase& character) const;
+    /// Lets go of those who are dead or out of play, or were pushed too far off; a payer among them stops its fill.
+    void DropThoseGone();
     /// Lets those who could not start the fill when they stepped on start it now, if they can.
     void RetryWaiting();
 

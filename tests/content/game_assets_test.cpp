@@ -79,6 +79,8 @@ const Flaw kFlaws[] = {
     {"TooFewHelperPosts", kRoom, "/helperPosts", "[[0, 0], [1, 0], [2, 0]]", "helperPosts: must list"},
     {"BlockSizeWithoutATemplate", kRoom, "/blocks", R"(["blocks/1x1"])", "firstSpawnSizes["},
     {"TooFewBlocks", kRoom, "/firstSpawnSizes", R"(["1x1"])", "firstSpawnSizes: must list"},
+    {"BlocksSoNearThatAWalkToOnePicksUpItsNeighbour", kRoom, "/blockSpawnPoints/1", "[-6.2, -8.8]",
+     "blockSpawnPoints[0]: is so near another block"},
     {"TooFewBlockSpawnPoints", kRoom, "/blockSpawnPoints", "[[0, 0]]", "blockSpawnPoints: must list"},
     {"NoBuildSpot", kRoom, "/buildSpots", "[]", "buildSpots: must list"},
     {"SpotsOverlap", kRoom, "/buildSpots/1/at", "/buildSpots/0/at", "buildSpots[1].at: is too near"},

@@ -58,13 +58,22 @@ TEST_F(HelperPlatformTest, EachPayingEntryFlipsTheFillAndLeavingDoesNothing) {
     EXPECT_EQ(FillOf(*area), 0);
     EXPECT_EQ(Money(), 100);
 
-    // One who cannot pay flips nothing, and becomes the payer all the same.
+    // While a fill runs, another who steps on waits, and does not turn it off.
     Touch();
-    SetMoney(3, Rival());
+    SetMoney(100, Rival());
     Touch(Rival());
-    Run(1);
+    Run(1.1);
     EXPECT_FALSE(tank->CanSpawn());
-    EXPECT_EQ(Money(Rival()), 0);
+    EXPECT_EQ(Money(Rival()), 100);
+    EXPECT_EQ(Money(), 90);
+}
+
+TEST_F(HelperPlatformTest, AFillWhosePayerDiesStops) {
+    Touch();
+    Run(0.3);
+    ThePlayer().Health->Die();
+    Run(3);
+    EXPECT_TRUE(tank->CanSpawn());
     EXPECT_EQ(Money(), 100);
 }
 

@@ -112,22 +112,52 @@ TEST_F(BuildSpotTest, FillDrainsWhileTheSpotIsLeft) {
     EXPECT_EQ(Money(), 0);
 }
 
-TEST_F(BuildSpotTest, AnyoneWhoLeavesStopsTheFillAndTheLastToEnterPays) {
+TEST_F(BuildSpotTest, WhileAFillRunsTheOthersWaitAndTheOneWhoStartedItPays) {
     SetMoney(price, Rival());
-    StepOn(*spot, Rival());
     StepOn(*spot);
-    StepAside();
-    Run(1.5);
-    EXPECT_EQ(FillOf(*spot), 0);
-
+    Run(0.3);
+    StepOn(*spot, Rival());
+    Run(0.3);
     StepAside(Rival());
-    StepOn(*spot, Rival());
-    SetMoney(0);
-    StepOn(*spot);
-    Run(1.1);
+    Run(0.5);
     EXPECT_EQ(Buildings().size(), 1);
-    EXPECT_EQ(Money(), -price);
+    EXPECT_EQ(Money(), 0);
     EXPECT_EQ(Money(Rival()), price);
+
+    // When the one paying steps off, one who waited and can pay starts its own fill.
+    auto& shelf = Spot<BuildableWeaponShelf>();
+    SetMoney(shelf.BuildableObjectSo->BuildCost);
+    SetMoney(shelf.BuildableObjectSo->BuildCost, Rival());
+    StepOn(shelf, Rival());
+    Run(0.3);
+    StepOn(shelf);
+    StepAside(Rival());
+    Run(1.1);
+    EXPECT_EQ(Buildings().size(), 2);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Money(Rival()), shelf.BuildableObjectSo->BuildCost);
+}
+
+TEST_F(BuildSpotTest, APayerWhoDiesOnTheSpotBuysNothing) {
+    StepOn(*spot);
+    Run(0.3);
+    ThePlayer().Health->Die();
+    Run(3);
+    EXPECT_EQ(Money(), price);
+    EXPECT_TRUE(Buildings().empty());
+}
+
+TEST_F(BuildSpotTest, ACrowdThatPushesThePayerAboutOnTheSpotLeavesItServed) {
+    // Its middle is pushed off the trigger, and its body still touches the drawn pad.
+    StepOn(*spot);
+    for (int push = 0; push < 8 && Buildings().empty(); ++push) {
+        Teleport(ThePlayer(), spot->Position() + Vec3(push % 2 ? 1.7f : -1.6f, 0, 0.4f));
+        Run(0.15);
+        Teleport(ThePlayer(), spot->Position());
+        Run(0.05);
+    }
+    EXPECT_EQ(Buildings().size(), 1);
+    EXPECT_EQ(Money(), 0);
 }
 
 TEST_F(BuildSpotTest, NewBuildingsPadSellsNothingToWhoeverStaysOnItUntilItStepsOffAndOn) {
@@ -196,6 +226,20 @@ TEST_F(UpgradeSpotTest, EachSteppingOnBuysOneLevel) {
     SetMoney(30);
     Run(1.1);
     EXPECT_EQ(upgrade->Level, 4);
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(UpgradeSpotTest, AShortStepOffAndBackOnBuysTheNextLevel) {
+    SetMoney(30);
+    StepOn(*upgrade);
+    Run(2.2);
+    ASSERT_EQ(upgrade->Level, 2);
+    // Off the trigger, with the body still touching the drawn pad.
+    Teleport(ThePlayer(), upgrade->Position() + Vec3(1.5f, 0, 0));
+    Run(0.2);
+    StepOn(*upgrade);
+    Run(1.1);
+    EXPECT_EQ(upgrade->Level, 3);
     EXPECT_EQ(Money(), 0);
 }
 

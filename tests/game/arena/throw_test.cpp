@@ -1,6 +1,7 @@
 #include "game/ai/nav_mesh_controllers.h"
 #include "game/characters/movement.h"
 #include "game/characters/weapon_controllers.h"
+#include "platform/navigation/nav_surface.h"
 #include "tests/game/arena/arena_test.h"
 
 using namespace platform;
@@ -104,6 +105,7 @@ TEST_P(LandingTest, NoLandingMovesThePlayerWhereverItThrowsFromAndItsOwnBarricad
     }
 
     Player& player = ThePlayer();
+    const NavSurface& surface = *Map().GetComponent<NavSurface>();
     for (const Vec3& stand : stands) {
         SCOPED_TRACE(testing::Message() << "from " << glm::dot(stand - door, across) << " along the door and "
                                         << glm::dot(stand - door, out) << " out of it");
@@ -112,11 +114,15 @@ TEST_P(LandingTest, NoLandingMovesThePlayerWhereverItThrowsFromAndItsOwnBarricad
         const Vec3 start = player.Position();
         TapScreen();
         float farthest = 0;
-        // Through the turn, the flight and the rebuild that follows.
-        for (long frame = std::lround(2.5 / frameTime); frame > 0; --frame) {
-            Step();
+        const auto hasMoved = [&] {
             farthest = std::max(farthest, glm::length(Flat(player.Position() - start)));
-        }
+            return farthest >= 0.05f;
+        };
+        // Through the turn, the flight and the rebuild that the landing brings, and a while after it.
+        const int bakes = surface.BuildCount();
+        EXPECT_TRUE(RunUntil([&] { return hasMoved() || surface.BuildCount() > bakes; }, 2.5));
+        EXPECT_GT(surface.BuildCount(), bakes) << "the landing rebuilt nothing";
+        EXPECT_FALSE(RunUntil(hasMoved, 0.5));
         EXPECT_EQ(Supply().BarricadeCount, 1);
         EXPECT_LT(farthest, 0.05f);
         block.ThrowableHealth->Die();
