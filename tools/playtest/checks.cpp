@@ -222,11 +222,21 @@ void Checks::CheckStrides() {
         while (walker.track.size() > 2 && walker.track[1].time <= now.time - kWindow) walker.track.pop_front();
         CheckTrack(walker, agent);
     });
-    // One that is switched off, dead, keeps its track while its object stays in play.
-    std::erase_if(walkers, [&](const auto& each) {
-        const NavAgent* agent = each.second.agent.Get();
-        return agent == nullptr || !agent->Object().IsActive();
-    });
+    // One that is switched off, dead, keeps its track while its object stays in play, and what befalls it meanwhile.
+    for (auto each = walkers.begin(); each != walkers.end();) {
+        Walker& walker = each->second;
+        const NavAgent* agent = walker.agent.Get();
+        if (agent == nullptr || !agent->Object().IsActive()) {
+            each = walkers.erase(each);
+            continue;
+        }
+        if (const auto* character = agent->GetComponent<CharacterBase>(); character && walker.seenInFrame != frame) {
+            walker.hasEnteredRoom = character->HasEnteredRoom();
+            // A death while it is off is kept, so that a new life from the pool is told from the player's revival.
+            walker.isAlive = walker.isAlive && character->Health->IsAlive();
+        }
+        ++each;
+    }
 }
 
 void Checks::NoteNewObstacles() {
