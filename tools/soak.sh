@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 players=(builder monkey idle)
-frame_rates=(30 60 144)
+# 23 and 37 divide no second evenly, and give frame times that the others never meet.
+frame_rates=(23 30 37 60 144)
 level_count=$(jq '.levels | length' assets/records/LevelSet.json)
 status=0
 
@@ -15,7 +16,9 @@ status=0
 runs() {
     local matches=$1 first_seed=$2 run
     for ((run = 0; 2 * run < matches; ++run)); do
-        echo "--player ${players[run % 3]} --fps ${frame_rates[run / 3 % 3]} --level $((run / 9 % level_count + 1))" \
+        echo "--player ${players[run % ${#players[@]}]}" \
+            "--fps ${frame_rates[run / ${#players[@]} % ${#frame_rates[@]}]}" \
+            "--level $((run / (${#players[@]} * ${#frame_rates[@]}) % level_count + 1))" \
             "--seed $((first_seed + run)) --matches 2"
     done
 }

@@ -1,11 +1,13 @@
 #include "platform/navigation/crowd.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/library_time.h"
+#include "platform/navigation/surface_move.h"
 
 namespace platform {
 namespace {
@@ -22,6 +24,9 @@ constexpr float kSeparationWeight = 2;
 constexpr float kVeerDegrees = 2;
 /// Seconds that a steering member looks ahead. Detour's default makes it creep wherever a wall is near.
 constexpr float kSteeringHorizon = 0.6f;
+/// How far Detour's crowd may push a member apart from others in a step, in their two radii: four rounds, in each of
+/// which it moves by at most 0.35 of its deepest overlap (half the overlap, damped by 0.7).
+constexpr float kFarthestPush = 4 * 0.35f;
 
 }  // namespace
 
@@ -94,7 +99,35 @@ void Crowd::Steer(int member, const Intent& intent) {
 
 void Crowd::Step(float seconds) {
     const LibraryScope timed;
+    starts.resize(crowd->getAgentCount());
+    for (int member = 0; member < crowd->getAgentCount(); ++member) {
+        const dtCrowdAgent& agent = *crowd->getAgent(member);
+        if (!agent.active) continue;
+        starts[member] = PointOf(member);
+        // Detour puts one whose polygon has gone anew, as it should.
+        if (!mesh.Query().isValidPolyRef(agent.corridor.getFirstPoly(), crowd->getFilter(agent.params.queryFilterType)))
+            starts[member].polygon = 0;
+    }
     crowd->update(seconds, nullptr);
+    for (int member = 0; member < crowd->getAgentCount(); ++member) {
+        if (crowd->getAgent(member)->active && starts[member].polygon != 0) MendLeap(member, starts[member], seconds);
+    }
+}
+
+void Crowd::MendLeap(int member, NavPoint start, float seconds) {
+    dtCrowdAgent& agent = *crowd->getEditableAgent(member);
+    float largestNeighbour = 0;
+    for (int i = 0; i < agent.nneis; ++i) {
+        largestNeighbour = std::max(largestNeighbour, crowd->getAgent(agent.neis[i].idx)->params.radius);
+    }
+    const float push = agent.nneis > 0 ? kFarthestPush * (agent.params.radius + largestNeighbour) : 0;
+    // Where its velocity takes it before any push; the push moves the true target by at most `push`.
+    const Vec3 target = start.position + VelocityOf(member) * seconds;
+    if (IsSoundMove(start.position, target, PointOf(member).position, 2 * push)) return;
+
+    Place(member, start);
+    MoveAlongSurface(agent.corridor, target, mesh.Query(), *crowd->getFilter(agent.params.queryFilterType));
+    std::copy_n(agent.corridor.getPos(), 3, agent.npos);
 }
 
 NavPoint Crowd::PointOf(int member) const {

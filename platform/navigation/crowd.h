@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <DetourCrowd.h>
 
@@ -40,9 +41,14 @@ public:
 
 private:
     void Reserve(int capacity);
+    /// Undoes a leap that Detour's move along the surface made in the last step, and moves the member as its velocity
+    /// takes it instead.
+    void MendLeap(int member, NavPoint start, float seconds);
 
     NavMesh& mesh;
     std::unique_ptr<dtCrowd> crowd;
+    /// Where each member began the step; no polygon for one that the step may place anew.
+    std::vector<NavPoint> starts;
 };
 
 }  // namespace platform

@@ -262,6 +262,8 @@ bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to, NavFilter filter) const {
 bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter) const {
     return std::ranges::any_of(footprints, [&](const Footprint& each) {
         if (!IsInTheWay(each, from.y, filter) || each.DistanceTo(from) >= clearance.radius) return false;
+        // One that is no longer than it is deep, a building, has no two sides; the nearest way out is the way out.
+        if (each.halfLength <= each.halfWidth) return false;
         const Vec2 start = each.OffsetOf(from);
         const Vec2 end = each.OffsetOf(to);
         // Beyond its ends the obstacle divides nothing, and a step aside may overstep its middle by less than a body.

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/library_time.h"
+#include "platform/navigation/surface_move.h"
 
 namespace platform {
 namespace {
@@ -92,7 +93,7 @@ void Route::SlideTo(Vec3 position) {
     if (Flat(position) == Flat(before.position)) return;
     {
         const LibraryScope timed;
-        corridor.movePosition(glm::value_ptr(position), &mesh.Query(), &Ground());
+        MoveAlongSurface(corridor, position, mesh.Query(), Ground());
     }
     if (!lastDestination) {
         Reset(Here());

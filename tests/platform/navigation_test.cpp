@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
@@ -467,6 +470,78 @@ TEST_F(NavigationTest, ARebuildBakesFewTilesAndEqualsABakeFromScratch) {
     EXPECT_GT(fresh.BakedTileCount(), 100);
     EXPECT_TRUE(surface->Outlines(NavFilter::AroundGates) == fresh.Outlines(NavFilter::AroundGates));
     EXPECT_THAT(logErrors, testing::IsEmpty());
+}
+
+// Walking and being pushed: how far a move along the surface may take an agent.
+
+/// Points a third and two thirds of the way along each edge that two polygons share.
+std::vector<std::pair<Vec3, Vec3>> MovesAlongSharedEdges(const NavSurface& surface) {
+    std::map<std::array<float, 4>, int> edges;
+    const auto key = [](Vec3 from, Vec3 to) { return std::array{from.x, from.z, to.x, to.z}; };
+    std::vector<std::pair<Vec3, Vec3>> moves;
+    for (const std::vector<Vec3>& outline : surface.Outlines(NavFilter::AroundGates)) {
+        for (std::size_t corner = 0; corner < outline.size(); ++corner) {
+            const Vec3 from = outline[corner];
+            const Vec3 to = outline[(corner + 1) % outline.size()];
+            // Each polygon goes round the other way, so a shared edge comes back reversed.
+            if (edges.contains(key(to, from)) && FlatDistance(from, to) > 1.5f) {
+                moves.emplace_back(glm::mix(from, to, 1.0f / 3), glm::mix(from, to, 2.0f / 3));
+            }
+            ++edges[key(from, to)];
+        }
+    }
+    return moves;
+}
+
+TEST_F(NavigationTest, AMoveAlongTheEdgeBetweenTwoPolygonsEndsWhereItWasAimed) {
+    Random random(7);
+    for (int prop = 0; prop < 30; ++prop) {
+        AddBlock(Vec3(random.Range(-10, 11), 0, random.Range(-8, 9)) * 4.0f)
+            .SetRotation(Yaw(random.Range(0, 12) * 15.0f));
+    }
+    surface->Build();
+    const auto moves = MovesAlongSharedEdges(*surface);
+    ASSERT_GT(moves.size(), 100u);
+
+    frameTime = 1.0 / 37;
+    int strays = 0;
+    int leaps = 0;
+    for (const auto& [start, end] : moves) {
+        // By hand, as the player walks.
+        NavAgent& player = AddAgent(start);
+        player.holdsItsGround = true;
+        Step();
+        player.Move(end - start);
+        if (FlatDistance(player.Position(), end) > 0.01f) ++strays;
+        player.Object().SetActive(false);
+
+        // In the crowd, toward a destination on the same line: no frame takes it farther than its speed.
+        NavAgent& walker = AddAgent(start);
+        walker.SetDestination(start + 2.0f * (end - start));
+        float longest = 0;
+        for (int frame = 0; frame < 4; ++frame) {
+            const Vec3 before = walker.Position();
+            Step();
+            longest = std::max(longest, FlatDistance(before, walker.Position()));
+        }
+        if (longest > walker.speed * frameTime + 0.01f) ++leaps;
+        walker.Object().SetActive(false);
+    }
+    EXPECT_EQ(strays, 0) << "of " << moves.size();
+    EXPECT_EQ(leaps, 0) << "of " << moves.size();
+}
+
+TEST_F(NavigationTest, AnAgentUnderANewBuildingStepsOutToTheNearestGroundOnAnySide) {
+    // Square buildings by the east wall, turned as the rooms turn them, leave no ground behind them. Two stand side by
+    // side; past the second, a gap. One who stands just east of the first one's middle, nearer to its west side than
+    // to the gap, leaves it westward.
+    NavAgent& agent = AddAgent({8.05f, 0, 11.6f});
+    Step();
+    for (const float z : {9.9f, 12.0f, 16.0f}) AddWall({8, 0, z}, {2.1f, 2, 2.1f}).SetRotation(Yaw(90));
+    surface->Build();
+    Step();
+    EXPECT_LT(agent.Position().x, 7) << agent.Position().z;
+    EXPECT_LT(FlatDistance(agent.Position(), {8.05f, 0, 11.6f}), 1.05f + agent.radius + 0.3f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/characters/health.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/navigation/tile_baker.h"
 #include "platform/physics/collider.h"
 #include "platform/time/clock.h"
 
@@ -37,14 +38,24 @@ constexpr double kLongestStayAfterWin = 300;
 /// How far under or over the ground anything may be.
 constexpr float kDeepest = 1;
 constexpr float kHighest = 20;
-/// How far beyond its speed a walker may go in a frame.
+/// How far beyond its speed a walker may go, for the rounding of frame times.
 constexpr float kSpeedSlack = 1.25f;
-/// How many of its own widths a packed horde may push a walker in a frame, where many press on it at once.
-constexpr float kJostlingWidths = 2;
-/// How far a rebuild of the ground may set a walker, which steps out from under a new block or building.
-constexpr float kLongestStepOut = 3;
-/// Seconds in which a walker that has come into play finds its ground and leaves those that it came on top of.
+/// How many of its own widths others may push a walker beyond its own stride, over any stretch of time.
+constexpr float kPushWidths = 1;
+/// Seconds over which a walker's way is measured: long enough that a steady stride beyond its speed shows.
+constexpr double kWindow = 0.5;
+/// Seconds in which a walker that has been placed leaves those that it was put on top of: one push more.
 constexpr double kSettling = 0.5;
+/// How many of its widths beyond the way out of a new obstacle a walker may step: to the nearest ground, which the
+/// obstacles beside that one may put farther.
+constexpr float kStepOutWidths = 2;
+/// How far the step out from a gap that a new obstacle has closed may go round that obstacle and its neighbours.
+constexpr float kLongestDetour = 5;
+/// How much nearer than its radius to a new obstacle a walker may have stood for the obstacle to take its ground: the
+/// baker keeps no ground narrower than a cell of its grid.
+constexpr float kCovering = kNavCellSize;
+/// How far from its room's middle a character that is sent to its room is put, as it takes the ground there.
+constexpr float kPlacing = 1;
 
 using Blocks = std::vector<const ThrowableObject*>;
 
@@ -127,6 +138,15 @@ void CheckHelpers(const RoomBase& room) {
     }
 }
 
+/// How far a point must go to leave a footprint grown by `margin`; 0 outside it.
+float WayOut(const Footprint& footprint, Vec3 point, float margin) {
+    const Vec3 offset = point - footprint.Center();
+    const float along = std::abs(offset.x * footprint.alongX + offset.z * footprint.alongZ);
+    const float across = std::abs(offset.z * footprint.alongX - offset.x * footprint.alongZ);
+    const float grown = footprint.radius + margin;
+    return std::max(std::min(footprint.halfLength + grown - along, footprint.halfWidth + grown - across), 0.0f);
+}
+
 void CheckSpawner(const EnemySpawner& spawner) {
     const Boss* boss = CurrentBoss();
     for (const IDamagable* enemy : spawner.GetEnemyList()) {
@@ -179,40 +199,114 @@ void Checks::CheckPositions() const {
     });
 }
 
-/// A walker goes no farther in a frame than its speed takes it. It may be placed further by the rules: as it comes
-/// into play, is revived or sent to a room (it is switched off and on, or its room changes), or when the ground is
-/// rebuilt under it.
+/// A walker goes no farther over any stretch of time than its speed takes it, and one push. It may be placed further
+/// by the rules: as it comes into play (from the pool too), as the countdown sends it to a room, and when a new
+/// obstacle covers it and it steps out. The player's revival and claiming a room place nobody.
 void Checks::CheckStrides() {
-    const int builds = map.GetComponent<NavSurface>()->BuildCount();
-    const bool isRebuilt = std::exchange(buildCount, builds) != builds;
-    std::unordered_map<const NavAgent*, Stride> walking;
+    ++frame;
+    NoteNewObstacles();
     NavAgent::ForEachRunning([&](const NavAgent& agent) {
         const auto* character = agent.GetComponent<CharacterBase>();
-        Stride now{agent.Position(),
-                   agent.speed,
-                   character ? character->CharactersRoom.Get() : nullptr,
-                   character && character->HasEnteredRoom(),
-                   character && character->Health->IsAlive(),
-                   Now()};
-        const auto before = strides.find(&agent);
-        // One that comes back to life, from the pool too, starts where it is put.
-        const bool isPlaced = before == strides.end() || before->second.room != now.room ||
-                              before->second.hasEnteredRoom != now.hasEnteredRoom ||
-                              before->second.isAlive != now.isAlive;
-        if (!isPlaced) now.since = before->second.since;
-        walking.emplace(&agent, now);
-        if (isPlaced || now.since + kSettling > Now()) return;
+        auto [at, isNew] = walkers.try_emplace(&agent, Walker{agent, {}, false, false, frame, Now()});
+        Walker& walker = at->second;
+        if (!isNew && (IsSteppingOut(walker, agent) || IsPlaced(walker, agent))) walker.track.clear();
+        // Back after a time switched off, it has walked for one frame since it was seen.
+        const double walked = walker.seenInFrame == frame - 1 ? Now() - walker.seenAt : FrameTime();
+        const double clock = walker.track.empty() ? 0 : walker.track.back().time + walked;
+        const Sighting now{clock, agent.Position(), agent.speed};
+        walker.hasEnteredRoom = character && character->HasEnteredRoom();
+        walker.isAlive = character && character->Health->IsAlive();
+        walker.seenInFrame = frame;
+        walker.seenAt = Now();
+        walker.track.push_back(now);
+        while (walker.track.size() > 2 && walker.track[1].time <= now.time - kWindow) walker.track.pop_front();
+        CheckTrack(walker, agent);
+    });
+    // One that is switched off, dead, keeps its track while its object stays in play, and what befalls it meanwhile.
+    for (auto each = walkers.begin(); each != walkers.end();) {
+        Walker& walker = each->second;
+        const NavAgent* agent = walker.agent.Get();
+        if (agent == nullptr || !agent->Object().IsActive()) {
+            each = walkers.erase(each);
+            continue;
+        }
+        if (const auto* character = agent->GetComponent<CharacterBase>(); character && walker.seenInFrame != frame) {
+            walker.hasEnteredRoom = character->HasEnteredRoom();
+            // A death while it is off is kept, so that a new life from the pool is told from the player's revival.
+            walker.isAlive = walker.isAlive && character->Health->IsAlive();
+        }
+        ++each;
+    }
+}
 
-        const float stride = glm::length(Flat(now.position - before->second.position));
-        const float allowed = std::max(before->second.speed, now.speed) * FrameTime() * kSpeedSlack +
-                              kJostlingWidths * 2 * agent.radius + (isRebuilt ? kLongestStepOut : 0);
-        if (stride > allowed) {
-            throw CheckFailure(fmt::format("{} went {:.2f} in a frame, where its speed allows {:.2f}: ({}, {}, {})",
-                                           agent.Object().name, stride, allowed, now.position.x, now.position.y,
+void Checks::NoteNewObstacles() {
+    landedBefore = std::exchange(landed, {});
+    const auto* surface = map.GetComponent<NavSurface>();
+    if (std::exchange(buildCount, surface->BuildCount()) == buildCount) return;
+    std::vector<Footprint> now;
+    Collider::ForEachRunning([&](const Collider& collider) {
+        if (collider.isTrigger || !surface->obstacleLayers.Contains(collider.Object().layer)) return;
+        const Volume volume = collider.WorldVolume();
+        if (volume.HalfBounds() != Vec3(0)) now.emplace_back(Footprint::Kind::Obstacle, volume);
+    });
+    std::ranges::copy_if(now, std::back_inserter(landed),
+                         [&](const Footprint& each) { return !Contains(obstacles, each); });
+    obstacles = std::move(now);
+}
+
+bool Checks::IsSteppingOut(const Walker& walker, const NavAgent& agent) const {
+    const Vec3 last = walker.track.back().position;
+    const float margin = agent.radius + kCovering;
+    float wayOut = std::numeric_limits<float>::max();
+    bool isInside = false;
+    for (const auto* list : {&landed, &landedBefore}) {
+        for (const Footprint& each : *list) {
+            const float distance = each.DistanceTo(last);
+            if (distance >= margin) continue;
+            wayOut = std::min(wayOut, WayOut(each, last, margin));
+            isInside = isInside || distance == 0;
+        }
+    }
+    if (wayOut == std::numeric_limits<float>::max()) return false;
+    // One beside the obstacle, in a gap that it has closed, leaves along the gap, never across the obstacle.
+    const float stride = glm::length(Flat(agent.Position() - last));
+    const float allowed = wayOut + kStepOutWidths * 2 * agent.radius + (isInside ? 0 : kLongestDetour);
+    if (stride > allowed) {
+        const Vec3 at = agent.Position();
+        throw CheckFailure(
+            fmt::format("{} stepped {:.2f} out from under a new obstacle, where {:.2f} would do: ({}, {}, {})",
+                        agent.Object().name, stride, allowed, at.x, at.y, at.z));
+    }
+    return true;
+}
+
+bool Checks::IsPlaced(const Walker& walker, const NavAgent& agent) {
+    const auto* character = agent.GetComponent<CharacterBase>();
+    if (character == nullptr) return false;
+    // Every life but the player's begins anew from the pool, which may take back and give out a body in one frame.
+    if (!walker.isAlive && character->Health->IsAlive() && character->GetComponent<Player>() == nullptr) return true;
+    // The countdown puts a character that has not entered a room in the middle of an empty one.
+    const RoomBase* room = character->CharactersRoom.Get();
+    return !walker.hasEnteredRoom && character->HasEnteredRoom() && room != nullptr &&
+           glm::length(Flat(agent.Position() - room->Position())) <= kPlacing;
+}
+
+void Checks::CheckTrack(const Walker& walker, const NavAgent& agent) {
+    const Sighting& now = walker.track.back();
+    float speed = now.speed;
+    for (auto before = std::next(walker.track.rbegin()); before != walker.track.rend(); ++before) {
+        speed = std::max(speed, before->speed);
+        // Its clock starts where it was placed.
+        const float push = (kPushWidths + (before->time < kSettling ? 1 : 0)) * 2 * agent.radius;
+        const float way = glm::length(Flat(now.position - before->position));
+        const double seconds = now.time - before->time;
+        const float allowed = speed * static_cast<float>(seconds) * kSpeedSlack + push;
+        if (way > allowed) {
+            throw CheckFailure(fmt::format("{} went {:.2f} in {:.2f} s, where its speed allows {:.2f}: ({}, {}, {})",
+                                           agent.Object().name, way, seconds, allowed, now.position.x, now.position.y,
                                            now.position.z));
         }
-    });
-    strides = std::move(walking);
+    }
 }
 
 void Checks::CheckEnding() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/math.h"
+#include "platform/navigation/footprint.h"
+#include "platform/scene/ref.h"
 
 class MapController;
 class RoomBase;
@@ -34,20 +38,41 @@ private:
     void CheckStrides();
     void CheckEnding();
 
-    /// Where a walker was at the end of the last frame, and what it could do then.
-    struct Stride {
+    /// Where a walker was at the end of a frame, and how fast it could go then.
+    struct Sighting {
+        /// From where it was placed, and only while it walks, so that a revival is measured from its death.
+        double time;
         platform::Vec3 position;
         float speed;
-        const RoomBase* room;
+    };
+    /// A walker that is running or switched off; one whose object has left play comes back as a new walker.
+    struct Walker {
+        platform::Ref<const platform::NavAgent> agent;
+        /// Oldest first, over the last window and the sighting before it, since it was last placed.
+        std::deque<Sighting> track;
         bool hasEnteredRoom;
         bool isAlive;
-        double since;  ///< When it came into play.
+        int seenInFrame;
+        double seenAt;
     };
 
+    /// Notes the obstacles that came with a rebuild in this frame.
+    void NoteNewObstacles();
+    /// Whether a new obstacle covers the walker, which steps out to the nearest ground. Throws `CheckFailure` if it
+    /// goes farther.
+    bool IsSteppingOut(const Walker& walker, const platform::NavAgent& agent) const;
+    /// Whether the walker is placed by the rules in this frame, and its stride is not its own.
+    static bool IsPlaced(const Walker& walker, const platform::NavAgent& agent);
+    static void CheckTrack(const Walker& walker, const platform::NavAgent& agent);
+
     const MapController& map;
-    /// Those that were walking at the end of the last frame.
-    std::unordered_map<const platform::NavAgent*, Stride> strides;
+    std::unordered_map<const platform::NavAgent*, Walker> walkers;
+    int frame = 0;
     int buildCount = 0;
+    std::vector<platform::Footprint> obstacles;  ///< As of the latest rebuild.
+    /// Those that came with a rebuild in this frame or the last: walkers step out in the frame after a late one.
+    std::vector<platform::Footprint> landed;
+    std::vector<platform::Footprint> landedBefore;
     // The corners of the arena's ground.
     platform::Vec3 low;
     platform::Vec3 high;

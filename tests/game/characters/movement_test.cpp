@@ -1,6 +1,7 @@
 #include "game/characters/movement.h"
 
 #include "content/game/parts.h"
+#include "game/ai/enemy_attack_controller.h"
 #include "game/arena/snap_size.h"
 #include "game/arena/throw_controllers.h"
 #include "game/characters/animation_controllers.h"
@@ -192,6 +193,42 @@ TEST_F(MovementTest, BossesModelStandsClearOfAWallThatItsAgentHugs) {
     wall.SetActive(false);
     Run(1);
     EXPECT_THAT(model.Position(), IsAbout(boss.Position()));
+}
+
+// The player in a crowd of enemies.
+
+TEST_F(MovementTest, PlayerWalksOutOfACrowdThatPressesOnItAndTheCrowdStillCatchesUpAndHurtsIt) {
+    Player& player = ThePlayer();
+    const float speed = player.GetCharacterMovement()->defaultMoveSpeed;
+    constexpr double kDrag = 1.5;
+    for (const int count : {4, 8}) {
+        SCOPED_TRACE(count);
+        Toughen(player);
+        Teleport(player, At(0, -4));
+        std::vector<SimpleEnemy*> crowd;
+        for (int i = 0; i < count; ++i) {
+            // A ring that touches the player, the first of them straight ahead where it walks.
+            const Vec3 offset = Yaw(360.0f * static_cast<float>(i) / static_cast<float>(count)) * kForward * 1.1f;
+            crowd.push_back(&SpawnEnemy(player.Position() + offset, true));
+            crowd.back()->SimpleEnemyAttackController->FindNewTarget();
+        }
+        Run(1);
+        const Vec3 from = player.Position();
+        HoldStick({0, 1});
+        Run(kDrag);
+        EXPECT_GE(glm::length(Flat(player.Position() - from)), 0.5f * speed * kDrag);
+        ReleaseStick();
+
+        const float health = player.Health->CurrentHealth();
+        EXPECT_TRUE(RunUntil([&] {
+            return std::ranges::all_of(crowd, [&](const SimpleEnemy* enemy) {
+                return glm::length(Flat(enemy->Position() - player.Position())) <= 3;
+            });
+        }));
+        EXPECT_TRUE(RunUntil([&] { return player.Health->CurrentHealth() < health; }));
+        for (SimpleEnemy* enemy : crowd) Kill(*enemy);
+        Run(1);
+    }
 }
 
 }  // namespace
