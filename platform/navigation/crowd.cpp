@@ -27,6 +27,10 @@ constexpr float kSteeringHorizon = 0.6f;
 /// How far Detour's crowd may push a member apart from others in a step, in their two radii: four rounds, in each of
 /// which it moves by at most 0.35 of its deepest overlap (half the overlap, damped by 0.7).
 constexpr float kFarthestPush = 4 * 0.35f;
+/// Metres a second at which the crowd may shove a member apart from others, beyond its own velocity. Detour's rounds
+/// would fling one that others have pressed deep into a large member out by its whole depth in one step; at this pace
+/// it is seen to step out, not to leap.
+constexpr float kShoveSpeed = 3;
 
 }  // namespace
 
@@ -123,10 +127,19 @@ void Crowd::MendLeap(int member, NavPoint start, float seconds) {
     const float push = agent.nneis > 0 ? kFarthestPush * (agent.params.radius + largestNeighbour) : 0;
     // Where its velocity takes it before any push; the push moves the true target by at most `push`.
     const Vec3 target = start.position + VelocityOf(member) * seconds;
-    if (IsSoundMove(start.position, target, PointOf(member).position, 2 * push)) return;
+    const Vec3 result = PointOf(member).position;
+    Vec3 aim = target;
+    if (IsSoundMove(start.position, target, result, 2 * push)) {
+        const float mostShove = kShoveSpeed * seconds;
+        const Vec3 shove = Flat(result - target);
+        // A wall that stops it shortens the step, and is no shove.
+        if (glm::length(Flat(result - start.position)) <= glm::length(Flat(target - start.position)) + mostShove)
+            return;
+        aim = target + shove * (mostShove / glm::length(shove));
+    }
 
     Place(member, start);
-    MoveAlongSurface(agent.corridor, target, mesh.Query(), *crowd->getFilter(agent.params.queryFilterType));
+    MoveAlongSurface(agent.corridor, aim, mesh.Query(), *crowd->getFilter(agent.params.queryFilterType));
     std::copy_n(agent.corridor.getPos(), 3, agent.npos);
 }
 

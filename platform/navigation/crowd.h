@@ -42,7 +42,7 @@ public:
 private:
     void Reserve(int capacity);
     /// Undoes a leap that Detour's move along the surface made in the last step, and moves the member as its velocity
-    /// takes it instead.
+    /// takes it instead; and slows a shove apart from others to `kShoveSpeed`.
     void MendLeap(int member, NavPoint start, float seconds);
 
     NavMesh& mesh;

@@ -544,4 +544,27 @@ TEST_F(NavigationTest, AnAgentUnderANewBuildingStepsOutToTheNearestGroundOnAnySi
     EXPECT_LT(FlatDistance(agent.Position(), {8.05f, 0, 11.6f}), 1.05f + agent.radius + 0.3f);
 }
 
+TEST_F(NavigationTest, OneThatIsPressedIntoALargeAgentStepsOutOfItAtAWalk) {
+    for (const double rate : {60.0, 23.0}) {
+        frameTime = 1 / rate;
+        // As a boss that walks through the crowd has one pressed into it by those around.
+        NavAgent& large = AddAgent({0, 0, -20});
+        large.radius = 1.4f;
+        large.avoidance = Avoidance::Off;
+        NavAgent& small = AddAgent({0.1f, 0, -20});
+        small.radius = 0.6f;
+        const float apart = large.radius + small.radius;
+        // Nobody sees a shove as quick as twice a walker's stride.
+        const float mostStride = 2 * small.speed * static_cast<float>(frameTime);
+        for (int frame = 0; frame < static_cast<int>(rate); ++frame) {
+            const Vec3 before = small.Position();
+            Step();
+            ASSERT_LE(FlatDistance(before, small.Position()), mostStride) << rate << " Hz, frame " << frame;
+        }
+        EXPECT_GT(FlatDistance(large.Position(), small.Position()), apart - 0.1f) << rate << " Hz";
+        large.Object().SetActive(false);
+        small.Object().SetActive(false);
+    }
+}
+
 }  // namespace
