@@ -209,7 +209,9 @@ void Checks::CheckStrides() {
         const auto* character = agent.GetComponent<CharacterBase>();
         auto [at, isNew] = walkers.try_emplace(&agent, Walker{agent, {}, false, false, frame, Now()});
         Walker& walker = at->second;
-        if (!isNew && (IsSteppingOut(walker, agent) || IsPlaced(walker, agent))) walker.track.clear();
+        // A placement comes first: a body that the pool gives out again where a new obstacle stands has stepped
+        // nowhere.
+        if (!isNew && (IsPlaced(walker, agent) || IsSteppingOut(walker, agent))) walker.track.clear();
         // Back after a time switched off, it has walked for one frame since it was seen.
         const double walked = walker.seenInFrame == frame - 1 ? Now() - walker.seenAt : FrameTime();
         const double clock = walker.track.empty() ? 0 : walker.track.back().time + walked;
