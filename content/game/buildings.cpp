@@ -26,9 +26,13 @@ constexpr float kSetback = 2.8f;
 const Vec3 kFootprint{2.1f, 2, 2.1f};
 const Vec3 kTrapVolume{2.8f, 2, 2.4f};
 
-// The helper platform has its two pads side by side, with the way out between them.
+// The helper platform has its two pads side by side, with the way out between them, and far enough apart that a walk
+// to one stays off the other even when they stand one behind the other as seen from the door.
 constexpr float kPlatformSetback = 3.4f;
-constexpr float kPlatformPadSpread = 2.1f;
+constexpr float kPlatformPadSpread = 2.6f;
+const Vec3 kUpgradePad = kForward * kSetback;
+const Vec3 kHelperPad{kPlatformPadSpread, 0, kPlatformSetback};
+const Vec3 kPlatformUpgradePad{-kPlatformPadSpread, 0, kPlatformSetback};
 const Vec3 kPlatformBack{4, 2, 0.8f};
 
 /// Paints a building in the colour of its room's owner.
@@ -74,6 +78,7 @@ Spot& AddUpgradeSpot(SceneObject& building, Vec3 position, const UpgradableObjec
 template <class Controller, class Bridge>
 struct TurretDesign final : DesignOf<BuildableTurretSO, BuildableWeaponObject> {
     static constexpr bool kIsCannon = std::is_same_v<Controller, TurretAttackController>;
+    static std::vector<Vec3> Pads() { return {kUpgradePad}; }
 
     struct Level {
         const Model* model = nullptr;
@@ -115,7 +120,7 @@ struct TurretDesign final : DesignOf<BuildableTurretSO, BuildableWeaponObject> {
             WireMuzzle(controller, kIsCannon ? "cannon_muzzle" : "muzzle_flash");
             variant.Add<Bridge>();
         }
-        AddUpgradeSpot<UpgradableTurret>(root, kForward * kSetback, nullptr);
+        AddUpgradeSpot<UpgradableTurret>(root, kUpgradePad, nullptr);
         AddSolid(root, kUp, kFootprint);
         root.Add<OwnersColor>();
         return variants;
@@ -143,6 +148,8 @@ void WireTrap(FlameThrowerTrap& trap) {
 /// A trap has no upgrade pad, since a level would change nothing on it.
 template <class Kind>
 struct TrapDesign final : DesignOf<BuildableTrapSO, BuildableTrapObject> {
+    static std::vector<Vec3> Pads() { return {}; }
+
     explicit TrapDesign(const Json& json) : DesignOf(json) {
         model = std::is_same_v<Kind, PropellerTrap> ? &LoadModelWithParts(json["model"], {"Blade"})
                                                     : &LoadModel(json["model"]);
@@ -167,6 +174,8 @@ struct TrapDesign final : DesignOf<BuildableTrapSO, BuildableTrapObject> {
 };
 
 struct ShelfDesign final : DesignOf<BuildableWeaponShelfSO, BuildableWeaponShelf> {
+    static std::vector<Vec3> Pads() { return {kUpgradePad}; }
+
     explicit ShelfDesign(const Json& json)
         : DesignOf(json), model(LoadModel(json["model"])), arsenal(LoadRecord<ArsenalRecord>(json["arsenal"])) {
         ReadRecord(json["upgrade"], upgrade);
@@ -187,7 +196,7 @@ struct ShelfDesign final : DesignOf<BuildableWeaponShelfSO, BuildableWeaponShelf
         for (const HeldWeaponRecord* weapon : design.arsenal.weapons) {
             shelf.weaponVariants.push_back(&AddModelChild(*shelf.weaponParent, *weapon->model));
         }
-        AddUpgradeSpot<UpgradableWeaponShelf>(root, kForward * kSetback, &design.upgrade);
+        AddUpgradeSpot<UpgradableWeaponShelf>(root, kUpgradePad, &design.upgrade);
         AddSolid(root, kUp, kFootprint);
         root.Add<OwnersColor>();
         return shelf;
@@ -199,6 +208,8 @@ struct ShelfDesign final : DesignOf<BuildableWeaponShelfSO, BuildableWeaponShelf
 };
 
 struct HelperPlatformDesign final : DesignOf<BuildableHelperPlatformSO, BuildableHelperPlatform> {
+    static std::vector<Vec3> Pads() { return {kHelperPad, kPlatformUpgradePad}; }
+
     explicit HelperPlatformDesign(const Json& json)
         : DesignOf(json),
           model(LoadModel(json["model"])),
@@ -219,8 +230,7 @@ struct HelperPlatformDesign final : DesignOf<BuildableHelperPlatformSO, Buildabl
         // Before the helper on display, as the tank takes the platform's first animator for its own.
         AddModelChild(root, design.tankModel).Add<HelperTankAnimationEventHandler>();
 
-        auto& tank =
-            root.AddChild("Buy spot", {kPlatformPadSpread, 0, kPlatformSetback}).Add<HelperPlatformBuyController>();
+        auto& tank = root.AddChild("Buy spot", kHelperPad).Add<HelperPlatformBuyController>();
         tank.helperTemplate = design.helper.source;
         tank.spawnPosition = &root.AddChild("Helper spawn").Add<HelperSpawner>().Object();
         tank.helperInTank = &AddModelChild(root, *design.helper.model, kUp * 0.15f);
@@ -228,7 +238,7 @@ struct HelperPlatformDesign final : DesignOf<BuildableHelperPlatformSO, Buildabl
         tank.OnHelperSpawn.Add(&root, [&root](Helper& helper) { Paint(helper.Object(), AccentOf(root)); });
         AddHelperPad(tank, design.prices);
 
-        AddUpgradeSpot<UpgradableHelperPlatform>(root, {-kPlatformPadSpread, 0, kPlatformSetback}, &design.upgrade);
+        AddUpgradeSpot<UpgradableHelperPlatform>(root, kPlatformUpgradePad, &design.upgrade);
         AddSolid(root, {0, 1, -1.6f}, kPlatformBack);
         root.Add<OwnersColor>();
         return platform;
@@ -246,6 +256,7 @@ void ReadDesign(const Json& json, BuildingRecord& record) {
     record.design = std::make_unique<Design>(json);
     record.sellsHelpers = std::is_same_v<Design, HelperPlatformDesign>;
     record.setback = record.sellsHelpers ? kPlatformSetback : kSetback;
+    record.pads = Design::Pads();
 }
 
 }  // namespace

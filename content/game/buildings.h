@@ -19,6 +19,8 @@ struct BuildingRecord final : platform::Record {
     /// How far behind its spot the building stands, facing it.
     float setback = 0;
     bool sellsHelpers = false;
+    /// The pads that the building brings once it stands, from its site and turned as it faces.
+    std::vector<platform::Vec3> pads;
 };
 void ReadRecord(const Json& json, BuildingRecord& record);
 

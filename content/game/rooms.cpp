@@ -135,6 +135,67 @@ void RequireBlocksApart(const Json& list, const RoomPlan& plan) {
     }
 }
 
+/// Something in a room that a person walks up to: a block, or a pad that it reaches once its middle is on it.
+struct WalkTarget {
+    Vec3 point;
+    Vec2 reach;
+    std::string name;
+    std::size_t spot = 0;  ///< The build spot that brings a pad.
+    bool isPad = false;
+    bool isLater = false;  ///< A pad of a building, which takes the place of its spot's own pad.
+
+    bool IsThereWith(const WalkTarget& other) const {
+        return !isPad || !other.isPad || spot != other.spot || isLater == other.isLater;
+    }
+};
+
+std::vector<WalkTarget> WalkTargets(const RoomPlan& plan) {
+    std::vector<WalkTarget> targets;
+    for (std::size_t i = 0; i < plan.blockSpawnPoints.size(); ++i) {
+        targets.push_back({plan.blockSpawnPoints[i], kPickUpReach, "block " + std::to_string(i + 1)});
+    }
+    const Vec2 onPad(kPadSize / 2);
+    for (std::size_t i = 0; i < plan.buildSpots.size(); ++i) {
+        const RoomPlan::BuildSpot& spot = plan.buildSpots[i];
+        const std::string name = "build spot " + std::to_string(i + 1);
+        targets.push_back({spot.position, onPad, name + "'s pad", i, true});
+        for (std::size_t j = 0; j < spot.building->pads.size(); ++j) {
+            targets.push_back({spot.site + spot.facing * spot.building->pads[j], onPad,
+                               name + "'s building's pad " + std::to_string(j + 1), i, true, true});
+        }
+    }
+    return targets;
+}
+
+}  // namespace
+
+void RequirePadsOffTheWalks(const Json& json, const RoomPlan& plan, float throwRadius) {
+    // A walk starts where a throw leaves one: at the door, or on the rim of the throwing half circle on the side of
+    // the blocks, which stand within this angle of the room's middle line as seen from the door.
+    constexpr int kRimSpread = 30;
+    constexpr int kRimStep = 10;
+    std::vector<Vec3> starts{plan.Door()};
+    for (int angle = -kRimSpread; angle <= kRimSpread; angle += kRimStep) {
+        const float turn = glm::radians(static_cast<float>(angle));
+        starts.push_back(plan.Door() + throwRadius * Vec3(std::sin(turn), 0, -std::cos(turn)));
+    }
+    const std::vector<WalkTarget> targets = WalkTargets(plan);
+    for (const WalkTarget& target : targets) {
+        for (const WalkTarget& pad : targets) {
+            if (&pad == &target || !pad.isPad || !pad.IsThereWith(target)) continue;
+            for (const Vec3& start : starts) {
+                const float reached = EntryAlongWalk(start, target.point, target.point, target.reach).value_or(0);
+                const auto touched = EntryAlongWalk(start, target.point, pad.point, pad.reach + kAimSlack);
+                if (touched && *touched <= reached) {
+                    json.Fail("lays " + pad.name + " on the walk from the throwing half circle to " + target.name);
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
 void ReadBlocks(const Json& json, RoomPlan& plan) {
     for (const Json& block : json["blocks"].AtLeast(1)) plan.blocks.push_back(&LoadRecord<BlockRecord>(block));
     for (const Json& entry : json["firstSpawnSizes"].AtLeast(kFewestBlocks)) {

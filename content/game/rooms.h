@@ -31,6 +31,10 @@ struct RoomPlan final : platform::Record {
 };
 void ReadRecord(const Json& json, RoomPlan& plan);
 
+/// Fails unless a person who walks from the throwing half circle, of radius `throwRadius`, to a block or a pad, a
+/// little off the straight line, steps on no other pad on the way.
+void RequirePadsOffTheWalks(const Json& json, const RoomPlan& plan, float throwRadius);
+
 /// What a room needs to know of its level.
 struct RoomSetting {
     const RoomPlan& plan;

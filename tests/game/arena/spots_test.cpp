@@ -85,12 +85,12 @@ TEST_F(BuildSpotTest, OneWhoStaysOnTheSpotStartsTheFillOnceItsHandsAreEmptyAndIt
 }
 
 TEST_F(BuildSpotTest, AnywhereOnTheDrawnPadCounts) {
-    // The pad is 2.6 across, with corners rounded by half a unit.
+    // The pad is 2.6 across, with corners rounded by half a unit. The offsets lead away from the walls beside it.
     for (const auto& [offset, counts] : {std::pair{Vec3(1.25f, 0, 0), true},
                                          {Vec3(0, 0, -1.25f), true},
-                                         {Vec3(1, 0, 1), true},
+                                         {Vec3(1, 0, -1), true},
                                          {Vec3(1.45f, 0, 0), false},
-                                         {Vec3(1.2f, 0, 1.2f), false}}) {
+                                         {Vec3(1.2f, 0, -1.2f), false}}) {
         SCOPED_TRACE(testing::PrintToString(offset));
         StepAside();
         Run(1);
