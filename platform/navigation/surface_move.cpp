@@ -9,6 +9,9 @@ namespace {
 constexpr float kRounding = 0.001f;
 /// How far beside the edge the second try aims: off it for Detour, and not a step that anyone would see.
 constexpr float kBesideEdge = 0.005f;
+/// Beside a corner of the ground, Detour may end a move this much beside where it was aimed. That is no leap, and
+/// taking it is better than not moving at all, which would hold a walker there for as long as it heads that way.
+constexpr float kCornerSlack = 0.05f;
 
 Vec3 PositionOf(const dtPathCorridor& corridor) {
     return glm::make_vec3(corridor.getPos());
@@ -34,6 +37,9 @@ void MoveAlongSurface(dtPathCorridor& corridor, Vec3 target, dtNavMeshQuery& que
         corridor.movePosition(glm::value_ptr(beside), &query, &ground);
         if (IsSoundMove(start, beside, PositionOf(corridor))) return;
     }
+    corridor.movePosition(glm::value_ptr(start), &query, &ground);
+    corridor.movePosition(glm::value_ptr(target), &query, &ground);
+    if (IsSoundMove(start, target, PositionOf(corridor), kCornerSlack)) return;
     corridor.movePosition(glm::value_ptr(start), &query, &ground);
 }
 

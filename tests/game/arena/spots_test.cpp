@@ -1,7 +1,9 @@
 #include "game/arena/upgrade_spots.h"
 #include "game/characters/turrets.h"
 #include "game/characters/weapon_controllers.h"
+#include "platform/device/device.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/ui/input.h"
 #include "tests/game/arena/arena_test.h"
 
 using namespace platform;
@@ -45,6 +47,41 @@ TEST_P(BuildingTest, EverySpotSellsItsBuildingOnceAndFacesItTheRoomsWay) {
     EXPECT_NE(PlayersRoom().HelperPlatformController, nullptr);
     EXPECT_NE(ThePlayer().PlayerWeaponController->CurrentWeapon, nullptr);
     EXPECT_THAT(logLines, Contains(HasSubstr("unlock building_name=")));
+}
+
+// One who has just thrown, anywhere along the inside of the door, drags straight at a pad and gets onto it: nothing
+// by the door catches it on the way. Beside the gate post, 4.43 along and 1.2 in, a move once ended 2 cm beside its
+// aim and was refused, and so held the player there for as long as it dragged.
+TEST_P(BuildingTest, AStraightDragFromTheDoorEndsOnEachPad) {
+    StartQuietMatch(GetParam());
+    Player& player = ThePlayer();
+    const Vec3 door = PlayersRoom().DoorPosition->Position();
+    const Vec3 inward = glm::normalize(Flat(PlayersRoom().Object().Position() - door));
+    const Vec3 along = Yaw(90) * inward;
+    for (BuildableObjectBase* spot : std::vector(PlayersRoom().RoomBuildableHandler->BuildableObjectBases)) {
+        for (const float side : {-4.43f, -2.2f, 0.0f, 2.2f, 4.43f}) {
+            for (const float depth : {0.0f, 1.2f}) {
+                SCOPED_TRACE(testing::Message()
+                             << spot->BuildableObjectSo->BuildableName << " from " << side << ", " << depth);
+                Teleport(player, door + inward * depth + along * side);
+                Run(0.2);
+                const Vec3 way = glm::normalize(Flat(spot->Position() - player.Position()));
+                Finger finger;
+                finger.position = Vec2(Device().screenWidth, Device().screenHeight) * Vec2(0.5f, 0.3f);
+                Input().PressFinger(finger);
+                finger.position += Vec2(way.x, way.z) * (Device().screenWidth * 0.3f);
+                Input().MoveFinger(finger);
+                const auto isOn = [&] {
+                    const Vec3 gap = glm::abs(Flat(player.Position() - spot->Position()));
+                    return std::max(gap.x, gap.z) < 1.0f;
+                };
+                ASSERT_FALSE(isOn());
+                EXPECT_TRUE(RunUntil(isOn, 6));
+                Input().ReleaseFinger(finger);
+                Run(0.2);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BuildingTest, testing::Bool(), [](auto& each) { return each.param ? "Mirrored" : "Plain"; });
