@@ -162,7 +162,7 @@ bool Newcomer::GoTo(Move next) {
     }
     if (FlatDistance(player->Position(), move->place) < kArrival) return true;
     walker.WalkTo(move->place);
-    return false;
+    return walker.IsAsNearAsItGets(move->place);
 }
 
 void Newcomer::PlayOn() {

@@ -19,6 +19,9 @@ public:
     void WalkTo(platform::Vec3 place, const platform::SceneObject* errand = nullptr);
     /// Stays on the spot. While there is something to shoot it shuffles, since only a walking player turns to aim.
     void Stand();
+    /// Whether the last walk to `place` has ended as near to it as the ground lets the player come, though not on it,
+    /// as at a point beside the back wall.
+    bool IsAsNearAsItGets(platform::Vec3 place) const { return goal == place && corners.empty(); }
 
     /// Whether standing with nothing to carry or shoot lifts the finger, or keeps it down on the joystick at rest.
     bool liftsToStand = true;

@@ -26,6 +26,7 @@
 #include "tools/playtest/newcomer.h"
 #include "tools/playtest/sight.h"
 #include "tools/playtest/thumb.h"
+#include "tools/playtest/walker.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -239,6 +240,31 @@ TEST_P(ShoppingTest, WithItsDoorShutTheNewcomerBuysAtTheCheapestPadWhosePriceItS
 INSTANTIATE_TEST_SUITE_P(Labels, ShoppingTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
     return info.param ? "CheapestPriceHidden" : "AllPricesShown";
 });
+
+TEST_F(ByTheScreenTest, AWalkToWhereNoBodyFitsEndsAsNearAsTheGroundLets) {
+    StartTutorial();
+    Player& player = ThePlayer();
+    const RoomBase& room = *Map().Rooms.front();
+    const Vec3 middle = room.Position();
+    Teleport(player, middle);
+    Run(0.2);
+    playtest::Walker walker(player, thumb);
+    walker.keepsClearOfTriggers = false;
+
+    // Where a block's mat meets the back wall the arrow's tip can lie over ground that a body never reaches.
+    const Vec3 wall = middle + glm::normalize(Flat(middle - room.DoorPosition->Position())) *
+                                   glm::length(Flat(room.DoorPosition->Position() - middle));
+    walker.WalkTo(wall);
+    EXPECT_FALSE(walker.IsAsNearAsItGets(wall));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            walker.WalkTo(wall);
+            return walker.IsAsNearAsItGets(wall);
+        },
+        10));
+    EXPECT_LT(glm::length(Flat(player.Position() - wall)), 2.0f);
+    EXPECT_FALSE(walker.IsAsNearAsItGets(middle));
+}
 
 TEST_F(ByTheScreenTest, DefeatedTheNewcomerPressesRevive) {
     StartTutorial();
