@@ -1,6 +1,7 @@
 #include "game/characters/movement.h"
 
 #include "content/game/parts.h"
+#include "game/ai/boss_fsm.h"
 #include "game/ai/enemy_attack_controller.h"
 #include "game/arena/snap_size.h"
 #include "game/arena/throw_controllers.h"
@@ -195,40 +196,71 @@ TEST_F(MovementTest, BossesModelStandsClearOfAWallThatItsAgentHugs) {
     EXPECT_THAT(model.Position(), IsAbout(boss.Position()));
 }
 
-// The player in a crowd of enemies.
+// The player in a crowd that presses on it.
 
-TEST_F(MovementTest, PlayerWalksOutOfACrowdThatPressesOnItAndTheCrowdStillCatchesUpAndHurtsIt) {
+struct Press {
+    const char* name;
+    int enemies;
+    bool withBoss;
+    /// A slow window's rate too: the slowest at which the game keeps time.
+    double framesASecond = 60;
+};
+
+void PrintTo(const Press& press, std::ostream* out) {
+    *out << press.name;
+}
+
+class PressTest : public MovementTest, public testing::WithParamInterface<Press> {};
+
+TEST_P(PressTest, PlayerWalksStraightThroughTheCrowdWhichStillCatchesUpAndHurtsIt) {
+    frameTime = 1 / GetParam().framesASecond;
     Player& player = ThePlayer();
     const float speed = player.GetCharacterMovement()->defaultMoveSpeed;
     constexpr double kDrag = 1.5;
-    for (const int count : {4, 8}) {
-        SCOPED_TRACE(count);
-        Toughen(player);
-        Teleport(player, At(0, -4));
-        std::vector<SimpleEnemy*> crowd;
-        for (int i = 0; i < count; ++i) {
-            // A ring that touches the player, the first of them straight ahead where it walks.
-            const Vec3 offset = Yaw(360.0f * static_cast<float>(i) / static_cast<float>(count)) * kForward * 1.1f;
-            crowd.push_back(&SpawnEnemy(player.Position() + offset, true));
-            crowd.back()->SimpleEnemyAttackController->FindNewTarget();
-        }
-        Run(1);
-        const Vec3 from = player.Position();
-        HoldStick({0, 1});
-        Run(kDrag);
-        EXPECT_GE(glm::length(Flat(player.Position() - from)), 0.5f * speed * kDrag);
-        ReleaseStick();
-
-        const float health = player.Health->CurrentHealth();
-        EXPECT_TRUE(RunUntil([&] {
-            return std::ranges::all_of(crowd, [&](const SimpleEnemy* enemy) {
-                return glm::length(Flat(enemy->Position() - player.Position())) <= 3;
-            });
-        }));
-        EXPECT_TRUE(RunUntil([&] { return player.Health->CurrentHealth() < health; }));
-        for (SimpleEnemy* enemy : crowd) Kill(*enemy);
-        Run(1);
+    Toughen(player);
+    Teleport(player, At(0, -4));
+    // Straight ahead where it walks: the boss's body against the player's, or else the first enemy.
+    Boss* boss = nullptr;
+    if (GetParam().withBoss) {
+        boss = &SpawnStillBoss(player.Position() + kForward * 1.8f);
+        Toughen(*boss);
+        boss->BossFsmController->SetEnabled(true);
     }
+    std::vector<SimpleEnemy*> enemies;
+    const float first = GetParam().withBoss ? 60 : 0;
+    const float last = GetParam().withBoss ? 300 : 360;
+    for (int i = 0; i < GetParam().enemies; ++i) {
+        // A ring that touches the player.
+        const float degrees = first + (last - first) * static_cast<float>(i) / static_cast<float>(GetParam().enemies);
+        enemies.push_back(&SpawnEnemy(player.Position() + Yaw(degrees) * kForward * 1.1f, true));
+        enemies.back()->SimpleEnemyAttackController->FindNewTarget();
+    }
+    Run(1);
+    const Vec3 from = player.Position();
+    HoldStick({0, 1});
+    Run(kDrag);
+    // Nothing ahead but the crowd: the player is steered by hand, and no one whom it meets takes any of its stride.
+    EXPECT_GE(glm::length(Flat(player.Position() - from)), 0.9f * speed * kDrag);
+    ReleaseStick();
+
+    EXPECT_TRUE(RunUntil([&] {
+        return std::ranges::all_of(enemies, [&](const SimpleEnemy* enemy) {
+            return glm::length(Flat(enemy->Position() - player.Position())) <= 3;
+        });
+    }));
+    // The boss's blow takes a third of a character in one frame, which all of the enemies together do not.
+    const float blow = boss != nullptr ? 0.3f * player.Health->MaxHealth : 0;
+    float health = player.Health->CurrentHealth();
+    EXPECT_TRUE(RunUntil([&] {
+        const float was = std::exchange(health, player.Health->CurrentHealth());
+        return health < was - blow;
+    }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Crowds, PressTest,
+                         testing::Values(Press{"FourEnemies", 4, false}, Press{"EightEnemies", 8, false},
+                                         Press{"Boss", 0, true}, Press{"BossAndSixEnemies", 6, true},
+                                         Press{"BossAndSixEnemiesAtTenFramesASecond", 6, true, 10}),
+                         [](const testing::TestParamInfo<Press>& info) { return info.param.name; });
 
 }  // namespace
