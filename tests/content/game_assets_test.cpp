@@ -79,7 +79,7 @@ const Flaw kFlaws[] = {
     {"TooFewHelperPosts", kRoom, "/helperPosts", "[[0, 0], [1, 0], [2, 0]]", "helperPosts: must list"},
     {"BlockSizeWithoutATemplate", kRoom, "/blocks", R"(["blocks/1x1"])", "firstSpawnSizes["},
     {"TooFewBlocks", kRoom, "/firstSpawnSizes", R"(["1x1"])", "firstSpawnSizes: must list"},
-    {"BlocksSoNearThatAWalkToOnePicksUpItsNeighbour", kRoom, "/blockSpawnPoints/1", "[-7.2, -10.9]",
+    {"BlocksSoNearThatAWalkToOnePicksUpItsNeighbour", kRoom, "/blockSpawnPoints/1", "[-7.6, -10.3]",
      "blockSpawnPoints[0]: is so near another block"},
     {"PadOnTheWalkToABlock", kRoom, "/buildSpots/4/at", "[-4, -5]",
      "room: lays build spot 5's pad on the walk from the throwing half circle to block", kLevel},

@@ -179,9 +179,16 @@ void Newcomer::PlayOn() {
         }
         return;
     }
-    letGoAt.reset();
-    if (HasGap() && FetchBlock()) return;
-    Shop();
+    // A block that the door still shows a gap after is taken to have come back, as one that does not fit does.
+    if (letGoAt && Now() >= *letGoAt + kThrowPatience) {
+        if (fetched && HasGap()) refused.push_back(*fetched);
+        letGoAt.reset();
+    }
+    if (!HasGap()) {
+        refused.clear();
+        return Shop();
+    }
+    if (!FetchBlock()) Shop();
 }
 
 bool Newcomer::FetchBlock() {
@@ -190,12 +197,18 @@ bool Newcomer::FetchBlock() {
     for (const WorldBox& block : WhereDrawn(blockLooks)) {
         const Vec3 at = block.Middle();
         const auto isOn = [at](const WorldBox& mat) { return FlatDistance(mat.Middle(), at) < kOnMat; };
-        if (!IsInRoom(at) || std::ranges::none_of(mats, isOn)) continue;
+        const auto wasRefused = [at](Vec3 block) { return FlatDistance(block, at) < kOnMat; };
+        if (!IsInRoom(at) || std::ranges::none_of(mats, isOn) || std::ranges::any_of(refused, wasRefused)) continue;
         if (!nearest || FlatDistance(player->Position(), at) < FlatDistance(player->Position(), *nearest)) {
             nearest = at;
         }
     }
-    if (!nearest) return false;
+    if (!nearest) {
+        // Every block has come back once; the gap may have changed since.
+        refused.clear();
+        return false;
+    }
+    fetched = nearest;
     walker.avoided = OtherPads(std::nullopt);
     RunErrand(*nearest, kBlockPatience);
     return true;

@@ -83,8 +83,10 @@ private:
     std::optional<platform::Vec3> errandAt;
     bool isSteppingOff = false;
     std::optional<double> onErrandSince;
-    std::optional<int> coinsOnErrand;  ///< The most that the counter has shown since it stepped on.
-    std::optional<double> letGoAt;     ///< Game seconds, when it let go of a block by the half circle.
+    std::optional<int> coinsOnErrand;       ///< The most that the counter has shown since it stepped on.
+    std::optional<double> letGoAt;          ///< Game seconds, when it let go of a block by the half circle.
+    std::optional<platform::Vec3> fetched;  ///< Where the block that it went for last stood.
+    std::vector<platform::Vec3> refused;    ///< Where blocks stood that came back from the door, until it is shut.
 };
 
 }  // namespace playtest

@@ -274,6 +274,21 @@ TEST_F(ThrowTest, NobodyPicksUpWithFullHandsOrWhileFighting) {
     EXPECT_EQ(Hands().CurrentThrowable(), &other);
 }
 
+// One who walks up to a block stops where its mat begins, and is taken to have reached it there; from a little
+// farther it has not.
+TEST_F(ThrowTest, OneWhoStopsAtTheFrontOfABlocksMatPicksItUp) {
+    const ThrowableObject& block = *Supply().GetClosestThrowable(OneXOne);
+    const Vec3 toDoor = glm::normalize(Flat(PlayersRoom().DoorPosition->Position() - block.Position()));
+    for (const auto& [distance, picksUp] : {std::pair{1.7f, false}, {1.4f, true}}) {
+        SCOPED_TRACE(distance);
+        StepAside();
+        Run(0.5);
+        Teleport(ThePlayer(), Flat(block.Position()) + toDoor * distance);
+        Run(0.5);
+        EXPECT_EQ(Hands().CurrentThrowable() == &block, picksUp);
+    }
+}
+
 TEST_F(ThrowTest, IndicatorForetellsWhatLiftingTheFingerDoes) {
     const Image& indicator = *PlayersRoom().throwIndicator;
     EXPECT_FALSE(indicator.Object().IsActive());
