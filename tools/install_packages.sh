@@ -14,7 +14,7 @@ packages=(
     # Tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-check_packages=(git clang-format xvfb xdotool jq)
+check_packages=(git clang-format xvfb xdotool jq openbox x11-utils)
 
 case "$*" in
     "") ;;

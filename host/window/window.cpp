@@ -22,18 +22,53 @@ glm::ivec2 LargestPortrait(glm::ivec2 room) {
 }
 
 /// The room that the window's frame may take on the desktop that it opens on: the desktop less its panels.
-glm::ivec2 FreeRoom(SDL_Window* window) {
+SDL_Rect FreeRoom(SDL_Window* window) {
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(display, &desktop) != 0) return kFallbackSize;
-    return {desktop.w, desktop.h};
+    if (SDL_GetDisplayUsableBounds(display, &desktop) != 0) return {0, 0, kFallbackSize.x, kFallbackSize.y};
+    return desktop;
 }
 
-/// The frame's share, where the window manager tells it; none where there is no frame or it does not say.
-glm::ivec2 FrameSize(SDL_Window* window) {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return glm::ivec2(0);
-    return {left + right, top + bottom};
+/// How far the window manager's frame reaches past the window on each side.
+struct Frame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    bool operator==(const Frame&) const = default;
+    glm::ivec2 Size() const { return {left + right, top + bottom}; }
+};
+
+/// The frame, where the window manager tells it; none where there is no frame or it does not say.
+Frame FrameOf(SDL_Window* window) {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+    return frame;
+}
+
+/// The frame of a window that has just been shown. Most window managers tell it only once they have framed the window,
+/// which takes them a few milliseconds; without a window manager there is none to wait for.
+Frame AwaitFrame(SDL_Window* window) {
+    constexpr int kLooks = 25;
+    constexpr Uint32 kLookEvery = 8;  // milliseconds
+    for (int look = 0; look < kLooks; ++look) {
+        SDL_PumpEvents();
+        if (const Frame frame = FrameOf(window); frame != Frame{}) return frame;
+        SDL_Delay(kLookEvery);
+    }
+    return {};
+}
+
+/// Gives the window the largest portrait size at which it fits the free room with its frame, and puts the framed
+/// window in the middle of that room.
+void FitFrame(SDL_Window* window, const Frame& frame) {
+    const SDL_Rect room = FreeRoom(window);
+    const glm::ivec2 size = LargestPortrait(glm::ivec2(room.w, room.h) - frame.Size());
+    const glm::ivec2 framed = size + frame.Size();
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, room.x + (room.w - framed.x) / 2 + frame.left,
+                          room.y + (room.h - framed.y) / 2 + frame.top);
 }
 
 }  // namespace
@@ -64,15 +99,15 @@ Window::Window(const std::string& title) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    // Made hidden at a first guess, so that the frame can be measured before it shows at its size.
+    // Made hidden at a first guess, and sized again once it shows and its frame is known.
     window.reset(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFallbackSize.x, kFallbackSize.y,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window) {
-        const glm::ivec2 size = LargestPortrait(FreeRoom(window.get()) - FrameSize(window.get()));
-        SDL_SetWindowSize(window.get(), size.x, size.y);
-        SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        const Frame guess = FrameOf(window.get());
+        FitFrame(window.get(), guess);
         SDL_ShowWindow(window.get());
+        if (const Frame frame = AwaitFrame(window.get()); frame != guess) FitFrame(window.get(), frame);
     }
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw HostError(fmt::format("no OpenGL ES 3.0 driver to draw with ({})", SDL_GetError()));

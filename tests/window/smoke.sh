@@ -70,6 +70,37 @@ opens_at() {
     wait "$pid" || fail "the game ended with status $?"
 }
 
+# fits_its_frame: under a window manager, whose frame the window learns only once it shows, the framed window still
+# fits a screen that an unframed one would fill, at 9:16.
+fits_its_frame() {
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    start_display 540x960
+    openbox >>"$log" 2>&1 &
+    local manager=$!
+    "$game" --assets "$assets" --save "$scratch/framed.json" --seed 1 >"$log" 2>&1 &
+    pid=$!
+    eventually "a framed window" has_window
+    sleep 1
+    local window left top width height extents
+    window=$(xdotool search --onlyvisible --name '^Velmora Arena$' | head -1)
+    read -r left top width height < <(xwininfo -id "$window" |
+        awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+                 /Width/ { w = $2 } /Height/ { h = $2 } END { print x, y, w, h }')
+    # Left, right, top and bottom.
+    read -r -a extents < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    ((${#extents[@]} == 4)) || fail "the window manager did not frame the window"
+    ((top - extents[2] >= 0 && top + height + extents[3] <= 960 && left - extents[0] >= 0 &&
+        left + width + extents[1] <= 540)) ||
+        fail "the framed window reaches past the screen: ${width}x${height} at $left,$top, frame ${extents[*]}"
+    ((width * 16 == height * 9)) || fail "the framed window is not 9:16 but ${width}x${height}"
+    kill -TERM "$pid"
+    eventually "the game to end on SIGTERM" has_ended
+    wait "$pid" || fail "the game ended with status $?"
+    kill "$manager"
+    wait "$manager" 2>/dev/null || true
+}
+
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 must_be_running() { ! has_ended || fail "the game ended by itself"; }
 
@@ -148,4 +179,5 @@ wait "$pid" || fail "the game ended with status $?"
 opens_at 720x1280 720x1280
 opens_at 1080x2400 1080x1920
 opens_at 1920x1080 603x1072
+fits_its_frame
 echo "Window test passed"
