@@ -179,7 +179,8 @@ void Newcomer::PlayOn() {
         }
         return;
     }
-    // A block that the door still shows a gap after is taken to have come back, as one that does not fit does.
+    // Where the door still shows a gap once the block has had time to land, the block is taken to have come back, as
+    // one that does not fit the gap does. The door may also have had a second gap; either way the next is another.
     if (letGoAt && Now() >= *letGoAt + kThrowPatience) {
         if (fetched && HasGap()) refused.push_back(*fetched);
         letGoAt.reset();
