@@ -11,9 +11,9 @@ namespace VelmoraGames {
 
 namespace {
 
-/// An advert stops the game's time and its sound; other holds on the time outlast it.
+/// Whatever else holds the time outlasts this.
 void ResumeGame() {
-    ReleaseTime(AdService::kTimeHolder);
+    SetWantedTimeScale(1);
     Device().isAudioPaused = false;
 }
 

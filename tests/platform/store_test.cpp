@@ -112,7 +112,7 @@ TEST_F(StoreTest, ValuesOutliveTheStoreAndKeepTheirTypes) {
 
 TEST_F(StoreTest, SavesWithinASecondThoughPausedAndChangingEveryFrame) {
     Store().Open(file);
-    SetTimeScale(0);
+    SetWantedTimeScale(0);
     for (int frame = 0; frame < 59; ++frame) {
         Store().SetInt("frame", frame);
         Step();
