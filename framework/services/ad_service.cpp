@@ -11,7 +11,7 @@ namespace VelmoraGames {
 
 namespace {
 
-/// Whatever else holds the time outlasts this.
+/// Sets the scale that is wanted, not the one that runs, so that whatever else holds the time outlasts an advert.
 void ResumeGame() {
     SetWantedTimeScale(1);
     Device().isAudioPaused = false;
