@@ -17,6 +17,12 @@ class TimeHold {
 public:
     /// Holds nothing.
     TimeHold() = default;
+    // One holder, one hold: a copy would keep the time held after its holder let go.
+    TimeHold(const TimeHold&) = delete;
+    TimeHold& operator=(const TimeHold&) = delete;
+    TimeHold(TimeHold&&) noexcept = default;
+    TimeHold& operator=(TimeHold&&) noexcept = default;
+    ~TimeHold() = default;
 
     bool IsHolding() const { return holding != nullptr; }
     /// Lets go; the time runs again once nothing holds it. Releasing a hold that holds nothing is a fault of the
