@@ -2,6 +2,8 @@
 
 #include "content/game/parts.h"
 #include "content/ui/widgets.h"
+#include "game/arena/scene_level_handler.h"
+#include "game/characters/character_kinds.h"
 
 using namespace platform;
 
@@ -27,6 +29,39 @@ struct Pad {
     SceneObject& label;
     Image& picture;
     Text& price;
+    Text& sign;
+};
+
+/// Says, in place of the picture, why the pad sells nothing to the player who stands on it.
+class PadSign final : public Component {
+public:
+    PadSign(const StandToFillArea& area, const Pad& pad) : area(area), picture(pad.picture), sign(pad.sign) {}
+
+private:
+    using enum StandToFillArea::Refusal;
+
+    static const char* Wording(StandToFillArea::Refusal refusal) {
+        switch (refusal) {
+            case None: return "";
+            case StepOffAndOn: return "Step off and on again";
+            case CannotPay: return "Not enough coins";
+            case HandsFull: return "Hands full";
+            case Wait: return "Wait";
+        }
+        return "";
+    }
+
+    void EachFrame() override {
+        const Player* player = CurrentPlayer();
+        const StandToFillArea::Refusal refusal = player != nullptr ? area.RefusalTo(*player) : None;
+        sign.text = Wording(refusal);
+        sign.Object().SetActive(refusal != None);
+        picture.Object().SetActive(refusal == None);
+    }
+
+    const StandToFillArea& area;
+    Image& picture;
+    Text& sign;
 };
 
 Pad AddPad(SceneObject& spot, Color color) {
@@ -49,7 +84,13 @@ Pad AddPad(SceneObject& spot, Color color) {
     Image& picture = ui::AddImage(canvas, "buildings/helper", {.at = {0, 42}, .size = {160, 160}});
     ui::AddImage(canvas, "icons/coin", {.at = {-72, -72}, .size = {66, 66}});
     Text& price = ui::AddLabel(canvas, "", {.at = {36, -72}, .size = {150, 100}}, 88);
-    return {label, picture, price};
+    Text& sign = ui::AddLabel(canvas, "", {.at = {0, 42}, .size = {230, 160}}, 52);
+    sign.Object().SetActive(false);
+    return {label, picture, price, sign};
+}
+
+void Explain(const Pad& pad, const StandToFillArea& area) {
+    pad.label.Add<PadSign>(area, pad);
 }
 
 }  // namespace
@@ -61,6 +102,7 @@ void AddBuildPad(BuildableObjectBase& spot) {
     area.buildableImage = &pad.picture;
     area.buildCostText = &pad.price;
     area.holdReach = kHoldReach;
+    Explain(pad, area);
 }
 
 void AddUpgradePad(UpgradableObjectBase& spot) {
@@ -71,6 +113,7 @@ void AddUpgradePad(UpgradableObjectBase& spot) {
     area.upgradeCostText = &pad.price;
     area.sleepAtStart = kNewPadSleep;
     area.holdReach = kHoldReach;
+    Explain(pad, area);
 }
 
 void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices) {
@@ -81,6 +124,7 @@ void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices) 
     area.helperBuySo = &prices;
     area.sleepAtStart = kNewPadSleep;
     area.holdReach = kHoldReach;
+    Explain(pad, area);
 }
 
 }  // namespace content
