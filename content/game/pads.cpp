@@ -24,18 +24,23 @@ constexpr int kPadOrder = 1;
 constexpr int kLabelOrder = 2;
 /// How far the highlight's ring reaches beyond the pad, in the floor canvas's units.
 constexpr float kRingReach = 20;
+/// How high above its pad, in metres, the sign that says why the pad sells nothing floats, and its size in its
+/// canvas's units.
+constexpr float kSignHeight = 3.2f;
+const Vec2 kSignSize{360, 150};
 
 struct Pad {
     SceneObject& label;
     Image& picture;
     Text& price;
-    Text& sign;
+    SceneObject& sign;
+    Text& wording;
 };
 
-/// Says, in place of the picture, why the pad sells nothing to the player who stands on it.
+/// Says why the pad sells nothing to the player who stands on it.
 class PadSign final : public Component {
 public:
-    PadSign(const StandToFillArea& area, const Pad& pad) : area(area), picture(pad.picture), sign(pad.sign) {}
+    PadSign(const StandToFillArea& area, const Pad& pad) : area(area), sign(pad.sign), wording(pad.wording) {}
 
 private:
     using enum StandToFillArea::Refusal;
@@ -54,14 +59,13 @@ private:
     void EachFrame() override {
         const Player* player = CurrentPlayer();
         const StandToFillArea::Refusal refusal = player != nullptr ? area.RefusalTo(*player) : None;
-        sign.text = Wording(refusal);
-        sign.Object().SetActive(refusal != None);
-        picture.Object().SetActive(refusal == None);
+        wording.text = Wording(refusal);
+        sign.SetActive(refusal != None);
     }
 
     const StandToFillArea& area;
-    Image& picture;
-    Text& sign;
+    SceneObject& sign;
+    Text& wording;
 };
 
 Pad AddPad(SceneObject& spot, Color color) {
@@ -84,9 +88,12 @@ Pad AddPad(SceneObject& spot, Color color) {
     Image& picture = ui::AddImage(canvas, "buildings/helper", {.at = {0, 42}, .size = {160, 160}});
     ui::AddImage(canvas, "icons/coin", {.at = {-72, -72}, .size = {66, 66}});
     Text& price = ui::AddLabel(canvas, "", {.at = {36, -72}, .size = {150, 100}}, 88);
-    Text& sign = ui::AddLabel(canvas, "", {.at = {0, 42}, .size = {230, 160}}, 52);
-    sign.Object().SetActive(false);
-    return {label, picture, price, sign};
+    // Above the head of one who stands on the pad, where its body does not hide it.
+    SceneObject& sign = ui::AddWorldCanvas(label, "Sign", kUp * kSignHeight, kSignSize);
+    ui::AddPill(sign, ui::Fill(), ui::palette::kInk, kSignSize.y / 4);
+    Text& wording = ui::AddLabel(sign, "", ui::Fill(Vec2(16, 8)), 64);
+    sign.SetActive(false);
+    return {label, picture, price, sign, wording};
 }
 
 void Explain(const Pad& pad, const StandToFillArea& area) {
