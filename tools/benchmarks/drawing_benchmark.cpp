@@ -1,5 +1,7 @@
+#include <ctime>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -30,8 +32,7 @@ constexpr glm::ivec2 kPlayedOn{540, 960};
 class BusiestMatchFrame {
 public:
     BusiestMatchFrame() {
-        const std::optional<int> frame = Play([](const Engine&) { return false; });
-        Play([&](const Engine&) { return FrameCount() == frame; });
+        Play(Play(std::nullopt));
         HoldTime("benchmark");
     }
 
@@ -52,9 +53,8 @@ private:
         std::unique_ptr<playtest::Script> builder = playtest::MakeBuilder(thumb);
     };
 
-    /// Plays until `isThere` or the match's end, and returns the busiest frame that it looked at.
-    template <class Stop>
-    std::optional<int> Play(Stop isThere) {
+    /// Plays afresh until that frame or the match's end, and returns the busiest frame that it looked at.
+    std::optional<int> Play(std::optional<int> stopAt) {
         constexpr int kLastLevel = 5;
         constexpr double kLookEvery = 5;
         constexpr double kLongestMatch = 600;
@@ -70,7 +70,7 @@ private:
         int mostTriangles = -1;
         bool hasBegun = false;
         double nextLook = 0;
-        while (!isThere(played->engine) && Now() < kLongestMatch) {
+        while (FrameCount() != stopAt && Now() < kLongestMatch) {
             const MapController* map = RunningMap();
             if (hasBegun && map == nullptr) break;
             if (map != nullptr && map->LevelTime >= nextLook) {
@@ -104,31 +104,59 @@ BusiestMatchFrame& Busiest() {
     return frame;
 }
 
-/// Milliseconds of real time that a frame takes to draw at that size; the driver may draw with several threads.
-double MillisecondsAt(glm::ivec2 screen, int frames) {
-    Busiest().ShowOn(screen);
-    Busiest().offscreen.Render();  // Makes what a new size needs.
-    const double seconds = SecondsTakenBy([&] {
-        for (int i = 0; i < frames; ++i) Busiest().offscreen.Render();
-    });
-    return 1000 * seconds / frames;
+/// The processor seconds that the whole process has spent, in all its threads: the driver draws with several.
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
+
+/// Milliseconds a frame at a size, in real time and in processor time. Other processes that hold up the driver's
+/// threads now and then lengthen the real time of some frames, and a median passes over those; processor time is what
+/// the drawing costs, however busy the machine is.
+class FrameTimes {
+public:
+    explicit FrameTimes(glm::ivec2 screen) {
+        Busiest().ShowOn(screen);
+        Busiest().offscreen.Render();  // Makes what a new size needs.
+    }
+
+    /// Returns the real seconds that it took.
+    double Draw() {
+        const double processorStart = ProcessSeconds();
+        const double seconds = SecondsTakenBy([] { Busiest().offscreen.Render(); });
+        processor.push_back(1000 * (ProcessSeconds() - processorStart));
+        real.push_back(1000 * seconds);
+        return seconds;
+    }
+
+    double RealMedian() { return Median(real); }
+    double ProcessorMedian() { return Median(processor); }
+
+private:
+    static double Median(std::vector<double>& milliseconds) {
+        std::ranges::nth_element(milliseconds, milliseconds.begin() + milliseconds.size() / 2);
+        return milliseconds[milliseconds.size() / 2];
+    }
+
+    std::vector<double> real;
+    std::vector<double> processor;
+};
 
 /// The drawing of the busiest frame of a match, and what it costs against the same frame at 540 x 960.
 void DrawnMatchFrame(benchmark::State& state) {
-    constexpr int kBaselineFrames = 30;
-    static const double baseline = MillisecondsAt(kPlayedOn, kBaselineFrames);
-    Busiest().ShowOn({state.range(0), state.range(1)});
-    Busiest().offscreen.Render();
-    double seconds = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double taken = SecondsTakenBy([] { Busiest().offscreen.Render(); });
-        state.SetIterationTime(taken);
-        seconds += taken;
-    }
-    const double milliseconds = 1000 * seconds / static_cast<double>(state.iterations());
-    state.counters["ms"] = milliseconds;
-    state.counters["times_540x960"] = milliseconds / baseline;
+    constexpr int kBaselineFrames = 60;
+    static FrameTimes baseline = [] {
+        FrameTimes times(kPlayedOn);
+        for (int i = 0; i < kBaselineFrames; ++i) times.Draw();
+        return times;
+    }();
+    FrameTimes times({state.range(0), state.range(1)});
+    for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(times.Draw());
+    state.counters["ms"] = times.RealMedian();
+    state.counters["times_540x960"] = times.RealMedian() / baseline.RealMedian();
+    state.counters["cpu_ms"] = times.ProcessorMedian();
+    state.counters["cpu_times_540x960"] = times.ProcessorMedian() / baseline.ProcessorMedian();
     state.counters["triangles"] = Busiest().offscreen.LastFrame().triangles;
 }
 BENCHMARK(DrawnMatchFrame)
