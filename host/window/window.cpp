@@ -19,8 +19,9 @@ constexpr int kIconWidth = 128;
 /// In bytes. The graphics driver keeps each picture of the window's size in a block of its own. Once it has freed one,
 /// the allocator would serve the blocks of the next size from its heap, which sizes that change at each resize tear
 /// into pieces that it never gives back: a window resized 600 times came to hold 150 to 400 MB more. Larger blocks
-/// are mapped apart, and go back to the system as each is freed.
-constexpr int kLargestHeapBlock = 128 * 1024;
+/// are mapped apart, and go back to the system as each is freed; the smaller ones that the driver makes anew in each
+/// frame stay on the heap, which is quicker.
+constexpr int kLargestHeapBlock = 1024 * 1024;
 
 /// The largest portrait window that fits into that room, in whole steps of its shape so that it keeps it exactly.
 glm::ivec2 LargestPortrait(glm::ivec2 room) {
