@@ -1,8 +1,7 @@
 #include "host/window/window.h"
 
-#include <malloc.h>
-
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "host/host_error.h"
 
