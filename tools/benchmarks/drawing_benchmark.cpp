@@ -33,7 +33,7 @@ class BusiestMatchFrame {
 public:
     BusiestMatchFrame() {
         Play(Play(std::nullopt));
-        HoldTime("benchmark");
+        still = HoldTime("benchmark");
     }
 
     /// Lays the UI out for that screen, and leaves the match where it is.
@@ -46,6 +46,8 @@ public:
     host::Offscreen offscreen;
 
 private:
+    TimeHold still;
+
     struct Match {
         LogSink silence{[](LogLevel, std::string_view) {}};
         Engine engine{1};
