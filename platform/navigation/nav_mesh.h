@@ -33,6 +33,8 @@ public:
     /// The point nearest to `target` that can be walked to from the polygon `from` on the ground of `filter`.
     NavPoint NearestReachable(dtPolyRef from, Vec3 target, NavFilter filter) const;
 
+    /// What the last `Update` baked from, sorted.
+    const std::vector<Footprint>& Footprints() const { return footprints; }
     /// The corners of every polygon of the ground of `filter`, tile by tile.
     std::vector<std::vector<Vec3>> Outlines(NavFilter filter) const;
 
