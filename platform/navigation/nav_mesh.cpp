@@ -221,11 +221,11 @@ std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3
     return holding;
 }
 
-std::optional<NavPoint> NavMesh::Footing(Vec3 position, NavFilter filter) const {
+std::optional<NavPoint> NavMesh::Footing(Vec3 position, NavFilter filter, std::span<const Vec3> trail) const {
     const std::vector<Patch>& patches = IslandsOf(filter).patches;
     const auto nearest = Nearest(patches, position, filter, [](Vec3) { return true; });
     const auto isClear = [&](Vec3 point) {
-        return !IsObstacleBetween(position, point, filter) && !IsAcrossObstacle(position, point, filter);
+        return !IsObstacleBetween(position, point, filter) && !IsAcrossObstacle(position, point, filter, trail);
     };
     if (!nearest || isClear(nearest->position)) return nearest;
     const float farthest = glm::length(Flat(nearest->position - position)) + kLongestDetour;
@@ -257,14 +257,16 @@ bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to, NavFilter filter) const {
     });
 }
 
-/// One who stands where an obstacle has come leaves it on the side where it stood, and not through a doorway that the
-/// obstacle stands in.
-bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter) const {
+/// One who stands where an obstacle has come leaves it on the side that it came from, and not through a doorway that
+/// the obstacle stands in: a monster that a new block of a barricade covers halfway through the gap stays outside.
+bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter, std::span<const Vec3> trail) const {
     return std::ranges::any_of(footprints, [&](const Footprint& each) {
-        if (!IsInTheWay(each, from.y, filter) || each.DistanceTo(from) >= clearance.radius) return false;
+        const auto isCovered = [&](Vec3 point) { return each.DistanceTo(point) < clearance.radius; };
+        if (!IsInTheWay(each, from.y, filter) || !isCovered(from)) return false;
         // One that is no longer than it is deep, a building, has no two sides; the nearest way out is the way out.
         if (each.halfLength <= each.halfWidth) return false;
-        const Vec2 start = each.OffsetOf(from);
+        const auto cameFrom = std::find_if_not(trail.rbegin(), trail.rend(), isCovered);
+        const Vec2 start = each.OffsetOf(cameFrom == trail.rend() ? from : *cameFrom);
         const Vec2 end = each.OffsetOf(to);
         // Beyond its ends the obstacle divides nothing, and a step aside may overstep its middle by less than a body.
         const float reach = std::max(each.halfLength, each.halfWidth) + each.radius + clearance.radius;

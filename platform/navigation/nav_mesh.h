@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -28,8 +29,9 @@ public:
     int Version() const { return version; }
 
     /// Where something at `position` that keeps to `filter` gets onto the surface: the nearest point, if possible with
-    /// no obstacle between and on the same side of each obstacle that it stands in.
-    std::optional<NavPoint> Footing(Vec3 position, NavFilter filter) const;
+    /// no obstacle between and on the side of each obstacle that it stands in from which it came. `trail` is where it
+    /// walked before, oldest first; without a point of it clear of an obstacle, it came from where it stands.
+    std::optional<NavPoint> Footing(Vec3 position, NavFilter filter, std::span<const Vec3> trail = {}) const;
     /// The point nearest to `target` that can be walked to from the polygon `from` on the ground of `filter`.
     NavPoint NearestReachable(dtPolyRef from, Vec3 target, NavFilter filter) const;
 
@@ -80,8 +82,8 @@ private:
     /// Whether an obstacle stands in the way of one who keeps to `filter`, at a height that matters to one at `feet`.
     bool IsInTheWay(const Footprint& obstacle, float feet, NavFilter filter) const;
     bool IsObstacleBetween(Vec3 from, Vec3 to, NavFilter filter) const;
-    /// Whether `to` lies across the middle of an obstacle that `from` stands in.
-    bool IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter) const;
+    /// Whether `to` lies across the middle of an obstacle that `from` stands in from the side that it came from.
+    bool IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter, std::span<const Vec3> trail) const;
     template <class Accept>
     std::optional<NavPoint> Nearest(std::span<const Patch> among, Vec3 target, NavFilter filter, Accept accept) const;
     /// The first of `among` whose polygon holds `target` as seen from above, with the point itself.
