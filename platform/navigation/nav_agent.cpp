@@ -1,6 +1,7 @@
 #include "platform/navigation/nav_agent.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/navigation/crowd.h"
 #include "platform/navigation/nav_surface.h"
@@ -79,13 +80,14 @@ bool NavAgent::Settle() {
     if (surface && surfaceVersion == mesh.Version() && !wasMoved) return route != nullptr;
 
     surface = current;
-    surfaceVersion = mesh.Version();
+    const int knownVersion = std::exchange(surfaceVersion, mesh.Version());
     if (route) route->SetFilter(filter);
     if (route && !wasMoved && route->TryKeep()) return true;
 
     // Put somewhere, it has come from nowhere.
     if (wasMoved || !route) trail.clear();
-    const auto footing = mesh.Footing(route && !wasMoved ? route->Here().position : Position(), filter, trail);
+    const auto footing =
+        mesh.Footing(route && !wasMoved ? route->Here().position : Position(), filter, {knownVersion, trail});
     if (!footing) {
         LeaveGround();
     } else if (route) {
