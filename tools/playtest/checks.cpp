@@ -151,15 +151,6 @@ float WayOut(const Footprint& footprint, Vec3 point, float margin) {
     return std::max(std::min(footprint.halfLength + grown - along, footprint.halfWidth + grown - across), 0.0f);
 }
 
-/// How far a point in a footprint grown by `margin` must go to leave it across, on the side away from the point, as
-/// one does that came from that side; 0 for one that has no two sides.
-float WayOutBehind(const Footprint& footprint, Vec3 point, float margin) {
-    if (footprint.halfLength <= footprint.halfWidth) return 0;
-    const Vec3 offset = point - footprint.Center();
-    const float across = std::abs(offset.z * footprint.alongX - offset.x * footprint.alongZ);
-    return footprint.halfWidth + footprint.radius + margin + across;
-}
-
 void CheckSpawner(const EnemySpawner& spawner) {
     const Boss* boss = CurrentBoss();
     for (const IDamagable* enemy : spawner.GetEnemyList()) {
@@ -295,23 +286,23 @@ bool Checks::IsSteppingOut(const Walker& walker, const NavAgent& agent) const {
     const Vec3 last = walker.track.back().position;
     const float margin = agent.radius + kCovering;
     float wayOut = std::numeric_limits<float>::max();
-    float wayBehind = 0;
     bool isInside = false;
+    bool hasSides = false;
     for (const auto* list : {&landed, &landedBefore}) {
         for (const Footprint& each : *list) {
             const float distance = each.DistanceTo(last);
             if (distance >= margin) continue;
             wayOut = std::min(wayOut, WayOut(each, last, margin));
-            wayBehind = std::max(wayBehind, WayOutBehind(each, last, margin));
             isInside = isInside || distance == 0;
+            hasSides = hasSides || each.halfLength > each.halfWidth;
         }
     }
     if (wayOut == std::numeric_limits<float>::max()) return false;
-    // One that came from beyond the middle of a block leaves on that side. One beside the obstacle, in a gap that it
-    // has closed, leaves along the gap, never across the obstacle.
+    // One inside a building leaves it by the nearest way. One beside an obstacle, in a gap that it has closed, leaves
+    // along the gap, and one in a block leaves on the side that it came from, which may be the far one: either takes
+    // the nearest ground there that it need cross nothing to reach.
     const float stride = glm::length(Flat(agent.Position() - last));
-    const float allowed =
-        std::max(wayOut, wayBehind) + kStepOutWidths * 2 * agent.radius + (isInside ? 0 : kLongestDetour);
+    const float allowed = wayOut + kStepOutWidths * 2 * agent.radius + (isInside && !hasSides ? 0 : kLongestDetour);
     if (stride > allowed) {
         const Vec3 at = agent.Position();
         throw CheckFailure(
