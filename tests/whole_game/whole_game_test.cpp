@@ -103,12 +103,16 @@ TEST(WholeGameTest, ASeedWithALeadingZeroIsDecimal) {
 }
 
 TEST(WholeGameTest, NewcomerWhoPlaysOnAsTheLastCaptionSaysWinsTheFirstLevelWithoutDying) {
-    const Match match = Play("--player newcomer --level 1 --seed 5").at(0);
-    EXPECT_TRUE(IsWon(match)) << match;
-    EXPECT_EQ(match.at("player_deaths"), 0);
-    EXPECT_EQ(match.at("clean_win"), true);
-    EXPECT_GT(match.at("counts").at("blocks_thrown"), 2);
-    EXPECT_GT(match.at("counts").at("upgrades"), 0);
+    // A window on a slow machine draws ten frames a second, in which a step is longer than the newcomer's aim.
+    for (const char* run : {"--seed 5", "--seed 960002 --fps 11", "--seed 960003 --fps 10"}) {
+        SCOPED_TRACE(run);
+        const Match match = Play(std::string("--player newcomer --level 1 ") + run).at(0);
+        EXPECT_TRUE(IsWon(match)) << match;
+        EXPECT_EQ(match.at("player_deaths"), 0);
+        EXPECT_EQ(match.at("clean_win"), true);
+        EXPECT_GT(match.at("counts").at("blocks_thrown"), 2);
+        EXPECT_GT(match.at("counts").at("upgrades"), 0);
+    }
 }
 
 TEST(WholeGameTest, SeedDecidesTheMatch) {

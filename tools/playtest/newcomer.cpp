@@ -160,7 +160,8 @@ bool Newcomer::GoTo(Move next) {
         walker.Stand();
         return false;
     }
-    if (FlatDistance(player->Position(), move->place) < kArrival) return true;
+    // The walker stops within a step of the place, which at a low frame rate is farther than the mark.
+    if (FlatDistance(player->Position(), move->place) < kArrival || walker.IsAt(move->place)) return true;
     walker.WalkTo(move->place);
     return walker.IsAsNearAsItGets(move->place);
 }
