@@ -90,10 +90,18 @@ TEST(WholeGameTest, NewcomerGoesThroughTheTutorialByTheScreenAlone) {
 }
 
 TEST(WholeGameTest, TheNewcomerLeavesTheTutorialFlagOfTheSaveFileAsItWas) {
-    const TempFolder folder;
-    folder.Write("save.json", R"({"CompleteTutorialKey": 1})");
-    Play("--player newcomer --max-seconds 5 --save '" + (folder.Path() / "save.json").string() + "'");
-    EXPECT_EQ(nlohmann::json::parse(folder.Read("save.json")).at("CompleteTutorialKey"), 1);
+    constexpr const char* kFlag = "CompleteTutorialKey";
+    for (const char* before : {R"({"CompleteTutorialKey": 1})", "{}"}) {
+        SCOPED_TRACE(before);
+        const TempFolder folder;
+        folder.Write("save.json", before);
+        Play("--player newcomer --max-seconds 5 --save '" + (folder.Path() / "save.json").string() + "'");
+        const nlohmann::json after = nlohmann::json::parse(folder.Read("save.json"));
+        // The run has saved what it changed, as any match does.
+        EXPECT_EQ(after.value("Velmora.DataService.IsNewUser", ""), "false") << after;
+        EXPECT_EQ(after.value(kFlag, nlohmann::json()), nlohmann::json::parse(before).value(kFlag, nlohmann::json()))
+            << after;
+    }
 }
 
 TEST(WholeGameTest, ASeedWithALeadingZeroIsDecimal) {
