@@ -15,6 +15,8 @@ inline constexpr int kLateOrder = 1;
 // The rows' centres, from the top of the screen. The first row belongs to the menus.
 inline constexpr float kSecondRowY = -200;
 inline constexpr float kThirdRowY = -300;
+/// Half the tallest part of a row: the boss's alert, which stands out of its bar.
+inline constexpr float kRowHalfHeight = 56;
 
 /// Where a point of the world is seen on the screen UI.
 platform::Vec3 SeenAt(platform::Vec3 worldPoint);
@@ -33,7 +35,14 @@ ScoreboardUI& AddScoreboard(platform::SceneObject& parent, const MatchHudSetup& 
 void AddTutorial(platform::SceneObject& canvas);
 /// Whether the tutorial's caption stands under the status rows, rather than at the bottom of the screen.
 bool IsCaptionOnTop();
+/// How far down from the window's top the display covers the world, in UI units, and up from its bottom, as it shows
+/// now; what follows the player or the finger aside.
+float DisplayReachFromTop();
+float DisplayReachFromBottom();
 /// The tutorial's arrows.
 void AddPointer(platform::SceneObject& canvas);
+/// What the tutorial's arrow marks, if anything, and how much of the screen, in UI units, it takes beside that.
+const platform::SceneObject* MarkedByThePointer();
+float PointerReach();
 
 }  // namespace content::hud

@@ -94,7 +94,7 @@ void AddBossHealth(SceneObject& canvas, const MatchHudSetup& setup) {
     boss.fillImage = &AddBar(*boss.panel, {{-80, 0}, {540, 52}}, palette::kRed);
     boss.fillImage2 = &AddGloss(*boss.fillImage);
     AddLabel(*boss.panel, "BOSS", {{-80, 0}, {300, 50}}, 36);
-    boss.alertIndicator = &AddImage(*boss.panel, "hud/alert", {{-370, 0}, {112, 112}});
+    boss.alertIndicator = &AddImage(*boss.panel, "hud/alert", {{-370, 0}, Vec2(2 * kRowHalfHeight)});
     AddImage(boss.alertIndicator->Object(), "hud/boss", Fill(Vec2(20), {0, 2}));
 
     boss.bossDiedPanel = &AddPlate(root, {.size = {580, 96}}, palette::kGold).Object();
