@@ -2,8 +2,10 @@
 
 #include "content/hud/match_hud.h"
 #include "content/ui/widgets.h"
+#include "platform/physics/volume.h"
 #include "platform/scene/event.h"
 
+class RoomBase;
 class ScoreboardUI;
 
 /// The pieces of the match display.
@@ -20,6 +22,23 @@ inline constexpr float kRowHalfHeight = 56;
 
 /// Where a point of the world is seen on the screen UI.
 platform::Vec3 SeenAt(platform::Vec3 worldPoint);
+
+/// What the screen UI shows between two corners.
+struct UIBox {
+    platform::Vec2 low;
+    platform::Vec2 high;
+    bool Touches(const UIBox& other) const {
+        return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+    }
+};
+/// Round a box of the world, or a rectangle of the UI in the world, as it is drawn, on the screen UI.
+UIBox SeenRound(const platform::Volume& volume);
+UIBox SeenRound(const platform::UIRect& rect);
+/// The player's room, once it has one.
+const RoomBase* RoomOfThePlayer();
+/// What a player in its room looks for there, as it is drawn: its waiting blocks, its door's half circle and its
+/// pads' prices. The display keeps off them.
+std::vector<UIBox> KeptInView();
 
 /// The callback list that answers `event`, from a new listener on `object`.
 platform::Event<>& ResponseTo(GameEvent& event, platform::SceneObject& object);

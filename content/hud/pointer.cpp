@@ -89,15 +89,6 @@ private:
     /// What the arrow may shrink to, in turn, as the player comes close to what it marks.
     static constexpr std::array<float, 4> kSizes{1, 0.8f, 0.6f, 0.45f};
 
-    /// What the screen UI shows between two corners.
-    struct UIBox {
-        Vec2 low;
-        Vec2 high;
-        bool Touches(const UIBox& other) const {
-            return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
-        }
-    };
-
     int ExecutionOrder() const override { return kLateOrder; }
 
     void WhenEnabled() override { StartRoutine(FollowMarker()); }
@@ -247,47 +238,8 @@ private:
     static UIBox PlayersBody() {
         const Player* player = CurrentPlayer();
         if (player == nullptr) return {Vec2(0), Vec2(0)};
-        const Volume body = player->GetComponent<Collider>()->WorldVolume();
-        const Vec3 half = body.HalfBounds();
-        UIBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vec2 seen(SeenAt(body.center + sign * half));
-            box.low = glm::min(box.low, seen);
-            box.high = glm::max(box.high, seen);
-        }
-        return {box.low - kPlayerMargin, box.high + kPlayerMargin};
-    }
-
-    /// Round the corners of a box of the world as it is drawn, on the screen UI.
-    static UIBox SeenRound(const std::array<Vec3, 8>& corners) {
-        UIBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const Vec3& corner : corners) {
-            const Vec2 seen(SeenAt(corner));
-            box.low = glm::min(box.low, seen);
-            box.high = glm::max(box.high, seen);
-        }
-        return box;
-    }
-
-    static UIBox SeenRound(const Volume& volume) {
-        const Vec3 half = volume.HalfBounds();
-        std::array<Vec3, 8> corners;
-        for (int corner = 0; corner < 8; ++corner) {
-            corners[corner] =
-                volume.center + Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * half;
-        }
-        return SeenRound(corners);
-    }
-
-    /// A rectangle of the UI in the world.
-    static UIBox SeenRound(const UIRect& rect) {
-        const Pose& pose = rect.Object().WorldPose();
-        std::array<Vec3, 8> corners;
-        for (int corner = 0; corner < 8; ++corner) {
-            corners[corner] = pose.Apply(Vec3(rect.PointAt(Vec2(corner & 1, (corner & 2) >> 1)), 0));
-        }
-        return SeenRound(corners);
+        const UIBox body = SeenRound(player->GetComponent<Collider>()->WorldVolume());
+        return {body.low - kPlayerMargin, body.high + kPlayerMargin};
     }
 
     /// Where on the screen UI a pad is drawn: its middle first, then points nearer its edges and its corners.
@@ -309,41 +261,15 @@ private:
         return places;
     }
 
-    static UIBox SeenBlock(const ThrowableObject& block) { return SeenRound(DrawnBodyOf(block)); }
-
     /// What the arrow points at, as far as it is drawn, where the arrow's tip should stop: a block's body, or the
     /// door's half circle.
     static std::optional<UIBox> DrawnExtentOf(const SceneObject& target) {
-        if (const auto* block = target.GetComponentInParent<ThrowableObject>()) return SeenBlock(*block);
+        if (const auto* block = target.GetComponentInParent<ThrowableObject>()) return SeenRound(DrawnBodyOf(*block));
         const RoomBase* room = RoomOfThePlayer();
         if (room != nullptr && &target == room->DoorPosition && room->throwIndicator->Object().IsActive()) {
             return SeenRound(*room->throwIndicator->GetComponent<UIRect>());
         }
         return std::nullopt;
-    }
-
-    /// What a player in its room looks for there: its waiting blocks, its door's half circle and its pads' prices.
-    static std::vector<UIBox> KeptInView() {
-        const RoomBase* room = RoomOfThePlayer();
-        if (room == nullptr) return {};
-        std::vector<UIBox> kept;
-        // The blocks that wait to be fetched; those on the barricade are its door.
-        for (const ThrowableObject* block : room->RoomThrowablesHandler->AvailableObjects()) {
-            kept.push_back(SeenBlock(*block));
-        }
-        if (room->throwIndicator->Object().IsActive())
-            kept.push_back(SeenRound(*room->throwIndicator->GetComponent<UIRect>()));
-        for (const PadHighlight* pad : room->Object().GetComponentsInChildren<PadHighlight>()) {
-            for (const Text* price : pad->Object().GetComponentsInChildren<Text>()) {
-                if (!price->text.empty()) kept.push_back(SeenRound(*price->GetComponent<UIRect>()));
-            }
-        }
-        return kept;
-    }
-
-    static const RoomBase* RoomOfThePlayer() {
-        const Player* player = CurrentPlayer();
-        return player != nullptr && player->HasEnteredRoom() ? player->CharactersRoom.Get() : nullptr;
     }
 
     /// The top of the window, on the screen UI.

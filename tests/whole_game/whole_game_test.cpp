@@ -119,6 +119,16 @@ TEST(WholeGameTest, NewcomerWhoPlaysOnAsTheLastCaptionSaysWinsTheFirstLevelWitho
     EXPECT_GT(match.at("counts").at("upgrades"), 0);
 }
 
+TEST(WholeGameTest, WhileTheNewcomerIsInItsRoomTheDisplayHidesNothingThatItLooksFor) {
+    for (const char* run : {"--level 1 --screen 360x640", "--level 1 --screen 540x960", "--level 1 --screen 720x1280",
+                            "--level 1 --screen 1080x2400", "--level 1 --screen 1440x3120",
+                            "--level 4 --screen 540x960", "--level 4 --screen 1080x2400"}) {
+        SCOPED_TRACE(run);
+        const Match match = Play(std::string("--player newcomer --seed 3 ") + run).at(0);
+        EXPECT_EQ(match.at("hidden_under_hud_seconds"), 0) << match.at("hidden_under_hud");
+    }
+}
+
 TEST(WholeGameTest, SeedDecidesTheMatch) {
     const auto hashOf = [](const std::string& seed) {
         return Play("--player builder --level 4 --max-seconds 60 --seed " + seed).at(0).at("state_hash");
