@@ -131,8 +131,8 @@ private:
         Vec3 spot = SeenAt(target->Position());
         if (target->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - clearOfTop);
         const float markerScale = pointer.MarkerScale().x;
-        const Aim aim = AimClearOf(Vec2(spot), *target, ArrowLengthAt(markerScale),
-                                   {Bottom() + DisplayReachFromBottom(), Top() - DisplayReachFromTop()});
+        const Aim aim = AimClearOf(Vec2(spot), *target, ArrowLengthAt(markerScale), Bottom() + DisplayReachFromBottom(),
+                                   Top() - DisplayReachFromTop());
         markerArrow.SetLocalScale(std::sqrt(markerScale) * aim.size);
         markerArrow.SetPosition({aim.tip, spot.z});
         markerArrow.SetLocalRotation(Euler({0, 0, aim.degrees}));
@@ -157,8 +157,7 @@ private:
     /// comes from another side where that one would hide the player or what the player looks for in its room, and
     /// shrinks as the player comes so close that no side is clear. Its tip stops at the edge of what it points at.
     /// Where the player's body hides the target itself, the arrow points at the body's edge in line with the target.
-    static Aim AimClearOf(Vec2 seenAt, const SceneObject& target, float length, Vec2 floorAndCeiling) {
-        const auto [floor, ceiling] = std::pair(floorAndCeiling.x, floorAndCeiling.y);
+    static Aim AimClearOf(Vec2 seenAt, const SceneObject& target, float length, float floor, float ceiling) {
         const UIBox player = PlayersBody();
         const std::optional<UIBox> own = DrawnExtentOf(target);
         std::vector<UIBox> kept = KeptInView();

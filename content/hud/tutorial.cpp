@@ -83,7 +83,7 @@ const SceneObject* ShownCaption() {
 
 float DisplayReachFromTop() {
     float reach = -kThirdRowY + kRowHalfHeight;
-    if (const SceneObject* caption = ShownCaption(); caption != nullptr && IsCaptionOnTop()) {
+    if (ShownCaption() != nullptr && IsCaptionOnTop()) {
         const Box box = CaptionBox();
         reach = std::max(reach, -box.at.y + box.size.y / 2);
     }
