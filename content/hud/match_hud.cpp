@@ -78,7 +78,7 @@ public:
     explicit HealthBarLayout(SceneObject& bar) : bar(bar) {}
 
 private:
-    static constexpr float kGap = 8;
+    static constexpr float kGap = 10;
 
     void WhenEnabled() override { StartRoutine(FollowPlayer()); }
 
@@ -114,7 +114,8 @@ private:
             return glm::distance(one, overHead) < glm::distance(other, overHead);
         });
         for (const Vec2& place : places) {
-            const hud::UIBox box{place - half, place + half};
+            // What it keeps off may be drawn a little larger than its solid.
+            const hud::UIBox box{place - half - kGap, place + half + kGap};
             if (std::ranges::none_of(kept, [&box](const hud::UIBox& each) { return box.Touches(each); })) {
                 bar.SetPosition({place, 0});
                 return;
