@@ -198,7 +198,7 @@ void BuildLevel(SceneObject& scene, LevelPlan& plan) {
     BindMatchStart(map, *level.EnemySpawner, plan);
 
     Player& player = *map.FindPlayer();
-    root.AddChild("Camera focus").Add<LevelCameras>(player, plan.arena->yardSize.x, plan.room->size.x);
+    root.AddChild("Camera focus").Add<LevelCameras>(player, plan.arena->yardSize.x, plan.room->size);
     AddLevelCanvas(root);
     std::vector<Color> colors;
     for (const CharacterBase* character : map.Characters) colors.push_back(AccentOf(character->Object()));
