@@ -69,7 +69,7 @@ struct LevelPlan final : Record {
 };
 
 void CheckRooms(const Json& json, const LevelPlan& plan) {
-    RequirePadsOffTheWalks(json["room"], *plan.room, plan.player->throwRadius);
+    RequireWalksClear(*plan.room, plan.player->throwRadius);
     const ArenaPlan& arena = *plan.arena;
     json.Require(arena.rooms.size() == plan.opponents.size() + 1, "arena",
                  "must have as many rooms as there are characters");
