@@ -58,7 +58,8 @@ private:
 
     void EachFrame() override {
         const Player* player = CurrentPlayer();
-        const StandToFillArea::Refusal refusal = player != nullptr ? area.RefusalTo(*player) : None;
+        const bool isStanding = player != nullptr && player->Health->IsAlive();
+        const StandToFillArea::Refusal refusal = isStanding ? area.RefusalTo(*player) : None;
         wording.text = Wording(refusal);
         sign.SetActive(refusal != None);
     }

@@ -91,9 +91,14 @@ void StandToFillArea::DropThoseGone() {
         imageFiller->ResetFillAmount(true);
     }
     bool hasPayerLeft = false;
-    std::erase_if(standing, [&](const Standing& each) {
+    std::erase_if(standing, [&](Standing& each) {
         const CharacterBase* character = each.character.Get();
-        if (!IsGone(character) && IsOn(*character)) return false;
+        if (character != nullptr && character->Object().IsActive() && IsOn(*character)) {
+            // A body that lies where it fell, as the player's does, is revived there, unasked: once on its feet it
+            // has to step off and on again, and is told so.
+            if (!character->Health->IsAlive()) each.turn = Standing::Turn::Served;
+            return false;
+        }
         hasPayerLeft |= character == currentCharacter.Get();
         return true;
     });

@@ -226,13 +226,25 @@ TEST_F(BuildSpotTest, APadThatSellsNothingToThePlayerOnItSaysWhy) {
     EXPECT_EQ(upgrade.Level, 2);
 }
 
-TEST_F(BuildSpotTest, APayerWhoDiesOnTheSpotBuysNothing) {
+// The player's body lies where it fell, and is revived there: back on its feet on the pad, it is told to step off and
+// on again, as one who came onto the pad unasked, and then the pad sells to it.
+TEST_F(BuildSpotTest, APayerWhoDiesOnTheSpotBuysNothingAndIsToldWhyOnceRevivedThere) {
     StepOn(*spot);
     Run(0.3);
     ThePlayer().Health->Die();
     Run(3);
     EXPECT_EQ(Money(), price);
     EXPECT_TRUE(Buildings().empty());
+
+    Game().PlayerRevive();
+    Run(2);
+    ASSERT_TRUE(ThePlayer().Health->IsAlive());
+    EXPECT_TRUE(Buildings().empty());
+    EXPECT_THAT(DrawnTextsOn(*spot), Contains("Step off and on again"));
+    StepAside();
+    StepOn(*spot);
+    Await(
+        "the building", [] { return !Buildings().empty(); }, 1.5);
 }
 
 TEST_F(BuildSpotTest, ACrowdThatPushesThePayerAboutOnTheSpotLeavesItServed) {
