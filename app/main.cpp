@@ -45,10 +45,7 @@ void Play(Options options) {
         host.Draw();
     }
     Store().Save();
-    if (host.HasLostDisplay()) {
-        std::fputs("velmora-arena: the display ended its connection to the window\n", stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (host.HasLostDisplay()) host::EndForLostDisplay();
 }
 
 }  // namespace

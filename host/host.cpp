@@ -26,7 +26,7 @@ void NoteHangUp(int /*signal*/) {
 
 }  // namespace
 
-Host::Host(const Sprite& icon) : window(Device().productName) {
+Host::Host(const Sprite& icon) : window(Device().productName), display(window.Handle(), [] { Store().Save(); }) {
     window.SetIcon(icon);
     fingers.OnCornerTapped.Add(this, [this] { debugOverlay.Toggle(); });
     Device().processorCount = SDL_GetCPUCount();
@@ -43,7 +43,11 @@ std::optional<double> Host::AwaitFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
     while (!isVisible && !isClosed && hasHungUp == 0) {
-        if (SDL_WaitEventTimeout(&event, kHiddenWakeMilliseconds) != 0) Handle(event);
+        if (display.IsLost()) {
+            hasLostDisplay = isClosed = true;
+        } else if (SDL_WaitEventTimeout(&event, kHiddenWakeMilliseconds) != 0) {
+            Handle(event);
+        }
         pacer.Restart();
     }
     if (hasHungUp != 0) isClosed = true;

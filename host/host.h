@@ -41,7 +41,7 @@ private:
     Rumble rumble;
     FingerRouter fingers;
     FramePacer pacer;
-    DisplayLink display{window.Handle()};
+    DisplayLink display;
     bool isVisible = true;
     bool isClosed = false;
     bool hasLostDisplay = false;

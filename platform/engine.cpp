@@ -64,11 +64,7 @@ void Engine::Step(double realSeconds) {
 void Engine::StepStill(double realSeconds) {
     LayOutUI();
     Input().Deliver();
-    // A copy, since a holder may let go or another take hold.
-    const std::vector<TimeHold> holds = Get<Clock>().holds;
-    for (const TimeHold& hold : holds) {
-        if (hold.whileHeld) hold.whileHeld();
-    }
+    Get<Clock>().RunWhileHeld();
     Get<Lifecycle>().DestroyDoomed();
     LayOutUI();
     Store().Autosave(realSeconds);

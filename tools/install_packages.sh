@@ -8,7 +8,7 @@ packages=(
     g++ cmake ninja-build ccache pkg-config
     # The window, drawing and the debug panel
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-league-spartan
-    libgles-dev libegl-dev libgl1-mesa-dri libimgui-dev libstb-dev
+    libgles-dev libegl-dev libx11-dev libgl1-mesa-dri libimgui-dev libstb-dev
     # The engine and the program
     libglm-dev librecast-dev libbullet-dev nlohmann-json3-dev libfmt-dev libcli11-dev
     # Tests and benchmarks

@@ -20,14 +20,15 @@ constexpr double kPatience = 1.25;
 }  // namespace
 
 void FootShuffle::EachFrame() {
+    Collider& body = *GetComponent<Collider>();
+    // Its body is out of the world for one frame, so that every trigger that it stands in sees it leave.
+    if (std::exchange(isSteppingOff, false) && opponent.Health->IsAlive()) body.SetEnabled(true);
     const unsigned currentVisit = opponent.OpponentFsmController->ChangeCount();
     if (std::exchange(visit, currentVisit) != currentVisit || !IsWaiting()) waitingSince = Now();
     if (Now() < waitingSince + kPatience) return;
     waitingSince = Now();
-
-    Collider& body = *GetComponent<Collider>();
     body.SetEnabled(false);
-    body.SetEnabled(true);
+    isSteppingOff = true;
 }
 
 bool FootShuffle::IsWaiting() const {

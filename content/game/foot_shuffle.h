@@ -4,8 +4,9 @@
 
 namespace content {
 
-/// Has a waiting opponent step off and on again, as a player would. A block reacts only to an entry, and a pad sells
-/// nothing to one who stood on it when it woke. What it waits for, and for how long, is still up to its behaviours.
+/// Has a waiting opponent step off and on again, as a player would: its body leaves the world for a frame. A block
+/// reacts only to an entry, and a pad sells nothing more to one who stays on it after a sale. What it waits for, and
+/// for how long, is still up to its behaviours.
 class FootShuffle final : public platform::Component {
 public:
     explicit FootShuffle(Opponent& opponent) : opponent(opponent) {}
@@ -18,6 +19,7 @@ private:
     Opponent& opponent;
     unsigned visit = 0;
     double waitingSince = 0;
+    bool isSteppingOff = false;
 };
 
 }  // namespace content

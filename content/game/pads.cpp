@@ -2,6 +2,8 @@
 
 #include "content/game/parts.h"
 #include "content/ui/widgets.h"
+#include "game/arena/scene_level_handler.h"
+#include "game/characters/character_kinds.h"
 
 using namespace platform;
 
@@ -22,11 +24,48 @@ constexpr int kPadOrder = 1;
 constexpr int kLabelOrder = 2;
 /// How far the highlight's ring reaches beyond the pad, in the floor canvas's units.
 constexpr float kRingReach = 20;
+/// How high above its pad, in metres, the sign that says why the pad sells nothing floats, and its size in its
+/// canvas's units.
+constexpr float kSignHeight = 3.2f;
+const Vec2 kSignSize{360, 150};
 
 struct Pad {
     SceneObject& label;
     Image& picture;
     Text& price;
+    SceneObject& sign;
+    Text& wording;
+};
+
+/// Says why the pad sells nothing to the player who stands on it.
+class PadSign final : public Component {
+public:
+    PadSign(const StandToFillArea& area, const Pad& pad) : area(area), sign(pad.sign), wording(pad.wording) {}
+
+private:
+    using enum StandToFillArea::Refusal;
+
+    static const char* Wording(StandToFillArea::Refusal refusal) {
+        switch (refusal) {
+            case None: return "";
+            case StepOffAndOn: return "Step off and on again";
+            case CannotPay: return "Not enough coins";
+            case HandsFull: return "Hands full";
+            case Wait: return "Wait";
+        }
+        return "";
+    }
+
+    void EachFrame() override {
+        const Player* player = CurrentPlayer();
+        const StandToFillArea::Refusal refusal = player != nullptr ? area.RefusalTo(*player) : None;
+        wording.text = Wording(refusal);
+        sign.SetActive(refusal != None);
+    }
+
+    const StandToFillArea& area;
+    SceneObject& sign;
+    Text& wording;
 };
 
 Pad AddPad(SceneObject& spot, Color color) {
@@ -49,7 +88,16 @@ Pad AddPad(SceneObject& spot, Color color) {
     Image& picture = ui::AddImage(canvas, "buildings/helper", {.at = {0, 42}, .size = {160, 160}});
     ui::AddImage(canvas, "icons/coin", {.at = {-72, -72}, .size = {66, 66}});
     Text& price = ui::AddLabel(canvas, "", {.at = {36, -72}, .size = {150, 100}}, 88);
-    return {label, picture, price};
+    // Above the head of one who stands on the pad, where its body does not hide it.
+    SceneObject& sign = ui::AddWorldCanvas(label, "Sign", kUp * kSignHeight, kSignSize);
+    ui::AddPill(sign, ui::Fill(), ui::palette::kInk, kSignSize.y / 4);
+    Text& wording = ui::AddLabel(sign, "", ui::Fill(Vec2(16, 8)), 64);
+    sign.SetActive(false);
+    return {label, picture, price, sign, wording};
+}
+
+void Explain(const Pad& pad, const StandToFillArea& area) {
+    pad.label.Add<PadSign>(area, pad);
 }
 
 }  // namespace
@@ -61,6 +109,7 @@ void AddBuildPad(BuildableObjectBase& spot) {
     area.buildableImage = &pad.picture;
     area.buildCostText = &pad.price;
     area.holdReach = kHoldReach;
+    Explain(pad, area);
 }
 
 void AddUpgradePad(UpgradableObjectBase& spot) {
@@ -71,6 +120,7 @@ void AddUpgradePad(UpgradableObjectBase& spot) {
     area.upgradeCostText = &pad.price;
     area.sleepAtStart = kNewPadSleep;
     area.holdReach = kHoldReach;
+    Explain(pad, area);
 }
 
 void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices) {
@@ -81,6 +131,7 @@ void AddHelperPad(HelperPlatformBuyController& tank, const HelperBuySO& prices) 
     area.helperBuySo = &prices;
     area.sleepAtStart = kNewPadSleep;
     area.holdReach = kHoldReach;
+    Explain(pad, area);
 }
 
 }  // namespace content

@@ -11,9 +11,9 @@ namespace VelmoraGames {
 
 namespace {
 
-/// An advert stops the game's time and its sound; other holds on the time outlast it.
+/// Sets the scale that is wanted, not the one that runs, so that whatever else holds the time outlasts an advert.
 void ResumeGame() {
-    ReleaseTime(AdService::kTimeHolder);
+    SetWantedTimeScale(1);
     Device().isAudioPaused = false;
 }
 

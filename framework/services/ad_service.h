@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "framework/core/base_service.h"
 
@@ -12,8 +11,6 @@ namespace VelmoraGames {
 class AdService final : public BaseService<AdService> {
 public:
     using Action = std::function<void()>;
-    /// Whose hold on the game's time an advert takes while it shows; its end lets go of it.
-    static constexpr std::string_view kTimeHolder = "advert";
 
     /// Counts an opportunity, and says whether an interstitial may be shown at it.
     bool CheckInterstitial();
@@ -32,7 +29,8 @@ public:
     /// "Level End" gives "level_end".
     static std::string PlacementNameFormatter(const std::string& placementName);
 
-    // A network reports the end of an advert through these. Each runs the matching action and lets the game go on.
+    // A network reports the end of an advert through these. Each runs the matching action, and sets the game's sound
+    // and its wanted time scale going again, which a network stops while it shows an advert.
     void OnInterstitialClose() { EndInterstitial(interstitialActions.close); }
     void OnInterstitialFail() { EndInterstitial(interstitialActions.failed); }
     void OnVideoSuccess() { EndRewarded(rewardedActions.finished); }

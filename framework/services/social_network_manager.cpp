@@ -21,6 +21,10 @@ void SocialNetworkManager::InitCallback() {
 }
 
 void SocialNetworkManager::OnHideGame(bool isGameShown) {
-    if (isGameShown) return ReleaseTime(kTimeHolder);
-    HoldTime(kTimeHolder);
+    // The service may say either twice over.
+    if (isGameShown && hidden.IsHolding()) {
+        hidden.Release();
+    } else if (!isGameShown && !hidden.IsHolding()) {
+        hidden = HoldTime(kTimeHolder);
+    }
 }

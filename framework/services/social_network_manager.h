@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/scene/component.h"
+#include "platform/time/clock.h"
 
 /// Starts the social-network service, and pauses the game while that service hides it.
 class SocialNetworkManager final : public platform::Component {
@@ -15,4 +16,7 @@ public:
 
 private:
     void WhenCreated() override;
+
+    /// Held while the service hides the game, and let go of with this component.
+    platform::TimeHold hidden;
 };

@@ -32,7 +32,7 @@ struct SettingsPause {
     static constexpr std::string_view kHolder = "settings";
 
     std::vector<Ref<SettingsPopup>> open;
-    bool isOn = false;
+    TimeHold hold;
     /// Set while the paused state is ours to give back: this pause moved that game's play to it, and nothing has moved
     /// it since.
     Ref<GameService> pausedGame;
@@ -44,18 +44,17 @@ struct SettingsPause {
             return each != nullptr && each->IsVisible() && !each->IsAppearing() && !each->IsDisappearing();
         };
         const bool isWanted = !open.empty() && std::ranges::all_of(open, isSteady, &Ref<SettingsPopup>::Get);
-        if (isWanted && !isOn) {
+        if (isWanted && !hold.IsHolding()) {
             Pause();
-        } else if (!isWanted && isOn) {
+        } else if (!isWanted && hold.IsHolding()) {
             Resume();
         }
     }
 
 private:
     void Pause() {
-        isOn = true;
         // Its frames stand still, so it looks on from the hold.
-        HoldTime(kHolder, [] {
+        hold = HoldTime(kHolder, [] {
             SettingsPause& pause = Engine::Get<SettingsPause>();
             std::erase_if(pause.open, [](const Ref<SettingsPopup>& each) { return !each; });
             pause.Update();
@@ -69,8 +68,7 @@ private:
     }
 
     void Resume() {
-        isOn = false;
-        ReleaseTime(kHolder);
+        hold.Release();
         GameService* game = std::exchange(pausedGame, nullptr).Get();
         if (game == nullptr || game->StateChangeCount() != pausedAtChange) return;
         // A player who died meanwhile keeps the failure menu, which the play menu would hide.

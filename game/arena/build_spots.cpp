@@ -99,18 +99,15 @@ void BuildableArea::AtFirstFrame() {
     StandToFillArea::AtFirstFrame();
 }
 
-bool BuildableArea::CanStart(const CharacterBase& character) const {
-    return !character.GetComponent<CharacterThrowController>()->HasCurrentThrowable() && CanPay(character);
-}
-
-void BuildableArea::HandleEntry() {
-    if (CanStart(*currentCharacter)) isFilling = true;
+StandToFillArea::Refusal BuildableArea::HindranceOf(const CharacterBase& character) const {
+    if (character.GetComponent<CharacterThrowController>()->HasCurrentThrowable()) return Refusal::HandsFull;
+    return StandToFillArea::HindranceOf(character);
 }
 
 void BuildableArea::HandleFillCompleted() {
     Pay();
     buildableObjectBase->Build();
-    isFilling = !isFilling;
+    Stop();
     imageFiller->ResetFillAmount(true);
     imageFiller->Disable();
     IsInteractable = false;

@@ -90,8 +90,7 @@ private:
     void WhenCreated() override;
     void AtFirstFrame() override;
     int Price() const override { return buildableObjectBase->BuildableObjectSo->BuildCost; }
-    bool CanStart(const CharacterBase& character) const override;
-    void HandleEntry() override;
+    Refusal HindranceOf(const CharacterBase& character) const override;
     void HandleFillCompleted() override;
 
     BuildableObjectBase* buildableObjectBase = nullptr;

@@ -123,14 +123,17 @@ int HelperPlatformBuyArea::Price() const {
     return helperBuySo->GetCost(helperPlatformController->UpgradableHelperPlatform->Level);
 }
 
-void HelperPlatformBuyArea::HandleEntry() {
-    if (CanPay()) isFilling = !isFilling;
+void HelperPlatformBuyArea::HandleEntry(CharacterBase& payer) {
+    if (IsFilling()) {
+        Stop();
+    } else {
+        Start(payer);
+    }
 }
 
 void HelperPlatformBuyArea::HandleFillCompleted() {
-    isFilling = false;
-    // Whoever stands here now has been served; the tank itself keeps the spot asleep until it is ready.
-    Sleep(0);
+    // Until the tank is ready. Those who wait are served then, in their turn.
+    Rest(0);
     Pay();
     helperPlatformBuyController->OpenTank();
     PunchLabel(*canvas, canvasStartScale).AppendInterval(kLabelSettleTime).OnComplete(this, [this] {

@@ -88,10 +88,10 @@ private:
     void AtFirstFrame() override;
     void EachFrame() override;
     int Price() const override;
-    /// It sells nothing from a purchase until the tank is ready again.
+    /// It rests from a purchase until the tank is ready again.
     bool IsAwake() const override;
     void HandleExit() override {}
-    void HandleEntry() override;
+    void HandleEntry(CharacterBase& payer) override;
     void HandleFillCompleted() override;
 
     HelperPlatformBuyController* helperPlatformBuyController = nullptr;

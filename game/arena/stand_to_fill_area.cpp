@@ -19,6 +19,11 @@ CharacterBase* BuyerOf(const Collider& collider) {
     return collider.GetComponent<Opponent>();
 }
 
+bool IsGone(const CharacterBase* character) {
+    // The dead buy nothing, and are switched off later without a word to the spot.
+    return character == nullptr || !character->Object().IsActive() || !character->Health->IsAlive();
+}
+
 }  // namespace
 
 void StandToFillArea::WhenCreated() {
@@ -28,6 +33,7 @@ void StandToFillArea::WhenCreated() {
 void StandToFillArea::WhenEnabled() {
     standing.clear();
     wakeTime = newUntil = Now() + sleepAtStart;
+    fill = sleepAtStart > 0 ? Fill::Resting : Fill::Open;
 }
 
 void StandToFillArea::AtFirstFrame() {
@@ -36,95 +42,95 @@ void StandToFillArea::AtFirstFrame() {
 
 void StandToFillArea::EachFrame() {
     DropThoseGone();
-    RetryWaiting();
-    imageFiller->Tick(FrameTime(), isFilling);
+    if (fill == Fill::Resting && IsAwake()) fill = Fill::Open;
+    if (fill == Fill::Open && IsOpen()) {
+        const auto next = std::ranges::find_if(standing, [this](const Standing& each) {
+            return each.turn == Standing::Turn::Owed && HindranceOf(*each.character) == Refusal::None;
+        });
+        if (next != standing.end()) Serve(*next);
+    }
+    imageFiller->Tick(FrameTime(), IsFilling());
 }
 
 void StandToFillArea::WhenTriggerEntered(Collider& other) {
     CharacterBase* buyer = BuyerOf(other);
-    if (buyer == nullptr || !IsOpen()) return;
-    auto one = std::ranges::find(standing, buyer, [](const Standing& each) { return each.character.Get(); });
-    // Back on after a push, a payer's fill runs on as if it had never left; otherwise this is an entry like any other.
-    if (one != standing.end() && std::exchange(one->isPushedOff, false) && isFilling && buyer == currentCharacter) {
-        return;
-    }
-    if (one == standing.end()) one = standing.insert(one, {.character = buyer});
-    if (isFilling && buyer != currentCharacter.Get()) {
-        one->stepped = Standing::Stepped::Waiting;
-    } else if (IsAwake()) {
-        TakeEntry(*one);
-    } else {
-        one->stepped = Now() < newUntil ? Standing::Stepped::Stale : Standing::Stepped::Waiting;
-    }
+    // One who is still on the pad, back on the trigger after a push, has not stepped on.
+    if (buyer == nullptr || !IsOpen() || Find(*buyer) != nullptr) return;
+    const auto turn = Now() < newUntil ? Standing::Turn::Served : Standing::Turn::Owed;
+    Standing& one = standing.emplace_back(buyer, turn);
+    // The helper spot's payer may come back while its fill runs, which stops it.
+    if (fill == Fill::Open || (IsFilling() && buyer == currentCharacter.Get())) Serve(one);
 }
 
 void StandToFillArea::WhenTriggerLeft(Collider& other) {
     CharacterBase* buyer = BuyerOf(other);
-    if (buyer == nullptr) return;
-    const auto one = std::ranges::find(standing, buyer, [](const Standing& each) { return each.character.Get(); });
-    if (one == standing.end()) return;
-    if (IsWithinHold(*buyer)) {
-        one->isPushedOff = true;
-    } else {
-        Leave(one);
-    }
+    if (buyer != nullptr && !IsOn(*buyer)) DropThoseGone();
 }
 
-void StandToFillArea::Leave(std::vector<Standing>::iterator one) {
-    const bool wasPaying = one->character == currentCharacter;
-    standing.erase(one);
-    if (wasPaying) HandleExit();
+bool StandToFillArea::IsOn(const CharacterBase& character) const {
+    const auto* body = character.GetComponent<Collider>();
+    if (body == nullptr || !body->IsEnabled()) return false;
+    const Vec3 gap = glm::abs(Flat(character.Position() - Position()));
+    return std::max(gap.x, gap.z) <= holdReach || GetComponent<Collider>()->WorldVolume().Touches(body->WorldVolume());
 }
 
-bool StandToFillArea::IsWithinHold(const CharacterBase& character) const {
-    const Vec3 gap = glm::abs(character.Position() - Position());
-    return std::max(gap.x, gap.z) <= holdReach;
+const StandToFillArea::Standing* StandToFillArea::Find(const CharacterBase& character) const {
+    const auto one = std::ranges::find(standing, &character, [](const Standing& each) { return each.character.Get(); });
+    return one != standing.end() ? &*one : nullptr;
+}
+
+StandToFillArea::Standing* StandToFillArea::Find(const CharacterBase& character) {
+    return const_cast<Standing*>(std::as_const(*this).Find(character));
 }
 
 void StandToFillArea::DropThoseGone() {
-    // The dead buy nothing, and are switched off later without a word to the spot.
-    const auto isGone = [](const CharacterBase* character) {
-        return character == nullptr || !character->Object().IsActive() || !character->Health->IsAlive();
-    };
-    if (currentCharacter && isGone(currentCharacter.Get())) {
+    if ((currentCharacter || IsFilling()) && IsGone(currentCharacter.Get())) {
         // Even a full fill is dropped, which would otherwise complete on the next tick and sell to nobody.
         currentCharacter = nullptr;
-        isFilling = false;
+        if (IsFilling()) Stop();
         imageFiller->ResetFillAmount(true);
     }
-    for (auto one = standing.begin(); one != standing.end();) {
-        if (isGone(one->character.Get())) {
-            one = standing.erase(one);
-        } else if (one->isPushedOff && !IsWithinHold(*one->character)) {
-            Leave(one);
-            one = standing.begin();
-        } else {
-            ++one;
-        }
-    }
+    bool hasPayerLeft = false;
+    std::erase_if(standing, [&](const Standing& each) {
+        const CharacterBase* character = each.character.Get();
+        if (!IsGone(character) && IsOn(*character)) return false;
+        hasPayerLeft |= character == currentCharacter.Get();
+        return true;
+    });
+    if (hasPayerLeft && IsFilling()) HandleExit();
+}
+
+void StandToFillArea::Serve(Standing& one) {
+    if (HindranceOf(*one.character) != Refusal::None) return;
+    one.turn = Standing::Turn::Served;
+    HandleEntry(*one.character);
+}
+
+void StandToFillArea::Start(CharacterBase& payer) {
+    if (&payer != currentCharacter.Get()) imageFiller->ResetFillAmount(true);
+    currentCharacter = payer;
+    fill = Fill::Running;
+}
+
+void StandToFillArea::Rest(float seconds) {
+    fill = Fill::Resting;
+    wakeTime = Now() + seconds;
 }
 
 bool StandToFillArea::IsAwake() const {
     return Now() >= wakeTime;
 }
 
-void StandToFillArea::Sleep(float seconds) {
-    wakeTime = std::max(wakeTime, Now() + seconds);
-    for (Standing& one : standing) one.stepped = Standing::Stepped::Stale;
+StandToFillArea::Refusal StandToFillArea::RefusalTo(const CharacterBase& character) const {
+    const Standing* one = Find(character);
+    if (one == nullptr || (IsFilling() && &character == currentCharacter.Get())) return Refusal::None;
+    if (one->turn == Standing::Turn::Served) return Refusal::StepOffAndOn;
+    const Refusal hindrance = HindranceOf(character);
+    return hindrance != Refusal::None ? hindrance : Refusal::Wait;
 }
 
-void StandToFillArea::TakeEntry(Standing& one) {
-    currentCharacter = one.character;
-    one.stepped = CanStart(*one.character) ? Standing::Stepped::Done : Standing::Stepped::Waiting;
-    HandleEntry();
-}
-
-void StandToFillArea::RetryWaiting() {
-    if (isFilling || !IsOpen() || !IsAwake()) return;
-    const auto ready = std::ranges::find_if(standing, [this](const Standing& each) {
-        return each.stepped == Standing::Stepped::Waiting && !each.isPushedOff && CanStart(*each.character);
-    });
-    if (ready != standing.end()) TakeEntry(*ready);
+StandToFillArea::Refusal StandToFillArea::HindranceOf(const CharacterBase& character) const {
+    return CanPay(character) ? Refusal::None : Refusal::CannotPay;
 }
 
 bool StandToFillArea::CanPay(const CharacterBase& character) const {

@@ -10,28 +10,34 @@
 /// What build, upgrade and helper spots share: a player or opponent who steps on becomes the payer, a widget fills,
 /// and the price is taken when it is full, without a second look at the purse.
 ///
-/// Nobody is sold anything unasked. One who stands on the spot and could not start the fill when stepping on starts it
-/// as soon as it can, as if it had just stepped on; so does one who stepped on while the spot slept, once it wakes. One
-/// who was there when the spot appeared, or when it sold something, is sold nothing until it steps off and on. A new
-/// spot may grow under someone, which reads as stepping on, so whoever comes on while it is new counts as having been
-/// there.
+/// One is on the spot from when its middle comes onto the drawn pad until its body no longer touches the drawn pad, or
+/// it dies or leaves play: a crowd that presses it about on the pad does not take it off. Each stepping on is served
+/// once, in the order of stepping on, as soon as the spot sells, nobody else's fill runs and the one who stepped on
+/// can start it. So nobody is sold anything unasked: who stays on after its sale, or came on while the spot was new
+/// (a new spot may grow under someone, which reads as stepping on), is sold nothing more until it steps off and on.
 ///
-/// The one who started a fill pays for it, and while it runs the others on the spot wait for their turn. A payer who
-/// dies or leaves play is gone from the spot, as if it had stepped off. A payer that the crowd pushes off the trigger
-/// while its body still touches the drawn spot keeps its fill running; coming back on, it has stepped on again only if
-/// no fill of its own was running.
+/// The one who started a fill pays for it. A fill for someone else starts from empty; one's own drained fill goes on
+/// where it was.
 class StandToFillArea : public platform::Component, public IInteractable {
 public:
+    /// Why the spot sells nothing to one who stands on it.
+    enum class Refusal { None, StepOffAndOn, CannotPay, HandsFull, Wait };
+
     /// Seconds from when it is switched on in which it sells nothing, so that a new building's spot does not sell to
     /// its builder before its price has been seen.
     float sleepAtStart = 0;
-    /// How far from its middle, along either floor axis, one whose middle has left the trigger still counts as on
-    /// the spot; 0 counts it off at once.
+    /// How far from its middle, along either floor axis, the middle of one whose body still touches the drawn pad may
+    /// be; beyond the trigger, it keeps one who is on the spot there.
     float holdReach = 0;
 
-    void Interact(CharacterBase* /*characterBase*/) override { isFilling = !isFilling; }
+    void Interact(CharacterBase* /*characterBase*/) override { fill = IsFilling() ? Fill::Open : Fill::Running; }
+    /// None for one who is not on the spot, and for the one whose fill runs.
+    Refusal RefusalTo(const CharacterBase& character) const;
 
 protected:
+    /// What the spot does. While it rests, it sells nothing until it is awake.
+    enum class Fill { Open, Running, Resting };
+
     void WhenCreated() override;
     void AtFirstFrame() override;
     void WhenEnabled() override;
@@ -40,49 +46,52 @@ protected:
     void WhenTriggerEntered(platform::Collider& other) override;
     void WhenTriggerLeft(platform::Collider& other) override;
 
+    bool IsFilling() const { return fill == Fill::Running; }
     bool CanPay() const { return CanPay(*currentCharacter); }
     bool CanPay(const CharacterBase& character) const;
     void Pay();
     void ShowPrice(platform::Text& label) const { label.text = std::to_string(Price()); }
-    /// Whether it sells now; it sleeps for a while after it is switched on, and after each `Sleep`.
+    /// Fills for `payer`.
+    void Start(CharacterBase& payer);
+    /// Lets the fill drain.
+    void Stop() { fill = Fill::Open; }
+    /// Sells nothing for `seconds`, and then until it is awake.
+    void Rest(float seconds);
+    /// Whether a rest may end.
     virtual bool IsAwake() const;
-    /// Sells nothing for `seconds`, and nothing to those on it now until they step off and on.
-    void Sleep(float seconds);
+    /// What keeps `character` from starting the fill, the spot aside; None when nothing does.
+    virtual Refusal HindranceOf(const CharacterBase& character) const;
 
     IImageFiller* imageFiller = nullptr;
-    bool isFilling = false;
+    Fill fill = Fill::Open;
     platform::Ref<CharacterBase> currentCharacter;
 
 private:
-    /// Someone on the spot, and whether its stepping on is still to take effect.
+    /// Someone on the spot.
     struct Standing {
-        enum class Stepped { Waiting, Done, Stale };
+        /// Whether its stepping on is still to be served.
+        enum class Turn { Owed, Served };
 
         platform::Ref<CharacterBase> character;
-        Stepped stepped = Stepped::Done;
-        /// Off the trigger, but still within `holdReach`.
-        bool isPushedOff = false;
+        Turn turn = Turn::Owed;
     };
 
     virtual int Price() const = 0;
     /// Whether it takes notice of those who step on.
     virtual bool IsOpen() const { return IsInteractable; }
-    /// Whether `character` stepping on now would start the fill.
-    virtual bool CanStart(const CharacterBase& character) const { return CanPay(character); }
-    /// `currentCharacter` has just stepped on.
-    virtual void HandleEntry() = 0;
-    /// A player or opponent has stepped off. By default that stops the fill, whoever started it.
-    virtual void HandleExit() { isFilling = false; }
+    /// `payer` has stepped on and may start the fill. By default it starts it.
+    virtual void HandleEntry(CharacterBase& payer) { Start(payer); }
+    /// The payer has stepped off. By default that stops the fill.
+    virtual void HandleExit() { Stop(); }
     virtual void HandleFillCompleted() = 0;
 
-    void TakeEntry(Standing& one);
-    /// `one` has stepped off, or is gone.
-    void Leave(std::vector<Standing>::iterator one);
-    bool IsWithinHold(const CharacterBase& character) const;
-    /// Lets go of those who are dead or out of play, or were pushed too far off; a payer among them stops its fill.
+    bool IsOn(const CharacterBase& character) const;
+    Standing* Find(const CharacterBase& character);
+    const Standing* Find(const CharacterBase& character) const;
+    /// Starts the fill for `one` if it can.
+    void Serve(Standing& one);
+    /// Lets go of those who are dead, out of play or off the pad; a payer among them stops its fill.
     void DropThoseGone();
-    /// Lets those who could not start the fill when they stepped on start it now, if they can.
-    void RetryWaiting();
 
     std::vector<Standing> standing;
     double wakeTime = 0;

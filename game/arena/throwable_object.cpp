@@ -25,6 +25,8 @@ void ThrowableObject::WhenCreated() {
 }
 
 void ThrowableObject::WhenDisabled() {
+    Rostered::WhenDisabled();
+    touching.clear();
     // It can be broken at any moment, and nothing that it was doing may reach into its next life.
     tween::Stop(Object());
     tween::Stop(*ThrowableHealth->Variant);
@@ -49,16 +51,53 @@ void ThrowableObject::GrowUntilReady(float seconds, Ease ease) {
     tween::Scale(Object(), 1, seconds).SetEase(ease).OnComplete(this, [this] { IsInteractable = IsThrowable = true; });
 }
 
+void ThrowableObject::EachFrame() {
+    if (touching.empty()) return;
+    // A body that left the world and came back is not told that it has left.
+    const Volume volume = GetComponent<Collider>()->WorldVolume();
+    std::erase_if(touching, [&](const Ref<Collider>& each) {
+        return !each || !each->IsRunning() || !volume.Touches(each->WorldVolume());
+    });
+    for (const Ref<Collider>& each : std::vector(touching)) {
+        if (IsInteractable && each) TryPickUp(*each);
+    }
+}
+
 void ThrowableObject::WhenTriggerEntered(Collider& other) {
-    auto* thrower = other.GetComponent<IThrower>();
+    if (other.GetComponent<IThrower>() == nullptr) return;
+    if (std::ranges::find(touching, &other, &Ref<Collider>::Get) == touching.end()) touching.emplace_back(other);
+    TryPickUp(other);
+}
+
+void ThrowableObject::WhenTriggerLeft(Collider& other) {
+    std::erase_if(touching, [&](const Ref<Collider>& each) { return each.Get() == &other; });
+}
+
+void ThrowableObject::TryPickUp(Collider& body) {
+    auto* thrower = body.GetComponent<IThrower>();
     if (thrower == nullptr || !thrower->CanTakeThrowable) return;
     if (thrower->CharacterThrowController->HasCurrentThrowable() || !IsInteractable) return;
-    auto* weapons = other.GetComponent<CharacterWeaponController>();
+    auto* weapons = body.GetComponent<CharacterWeaponController>();
     if (weapons == nullptr || weapons->HasCurrentTarget()) return;
+    // Of two blocks that a body touches in one frame, it is the one that it walked further into that it meant.
+    if (IsNearerBlockTouching(body)) return;
 
     weapons->DisableCurrentWeapon();
     currentThrower = thrower;
     Interact(weapons->GetCharacterBase());
+}
+
+bool ThrowableObject::IsNearerBlockTouching(const Collider& body) const {
+    const Vec3 middle = Flat(body.Object().Position());
+    const float distance = glm::distance(middle, Flat(Position()));
+    const Volume volume = body.WorldVolume();
+    bool isNearer = false;
+    ForEachRunning([&](const ThrowableObject& other) {
+        if (&other == this || !other.IsInteractable || glm::distance(middle, Flat(other.Position())) >= distance)
+            return;
+        isNearer |= other.GetComponent<Collider>()->WorldVolume().Touches(volume);
+    });
+    return isNearer;
 }
 
 void ThrowableObject::Interact(CharacterBase* /*characterBase*/) {

@@ -6,6 +6,7 @@
 #include "game/flourishes.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/roster.h"
 
 class RoomBase;
 class ThrowableHealth;
@@ -21,7 +22,11 @@ public:
 };
 
 /// A block: it waits at a spawn point, is carried, flies to its slot, and stays there until it is broken.
-class ThrowableObject final : public platform::Component, public IInteractable, public IThrowable {
+///
+/// It is picked up by a player or opponent who touches it, as soon as the one who touches it may take it and it may be
+/// taken: one who walks into it, or stands against it when it comes back, when its own hands become empty or when its
+/// fight is over. Of the blocks that one touches, it takes the nearest.
+class ThrowableObject final : public platform::Rostered<ThrowableObject>, public IInteractable, public IThrowable {
 public:
     ::SnapSize SnapSize = ::SnapSize::OneXOne;
     ParticleTemplate objectSlamParticle;
@@ -47,7 +52,14 @@ private:
     void WhenCreated() override;
     void AtFirstFrame() override { SetKinematic(true); }
     void WhenDisabled() override;
+    void EachFrame() override;
     void WhenTriggerEntered(platform::Collider& other) override;
+    void WhenTriggerLeft(platform::Collider& other) override;
+
+    /// The pick-up test, for `body`, which touches it.
+    void TryPickUp(platform::Collider& body);
+    /// Whether another block that `body` touches is nearer to it.
+    bool IsNearerBlockTouching(const platform::Collider& body) const;
 
     void GrowUntilReady(float seconds, platform::Ease ease);
     /// The room on whose barricade it lands: its thrower's.
@@ -60,6 +72,8 @@ private:
     platform::RigidBody* rigidBody = nullptr;
     platform::Vec3 variantRestPosition{0};
     platform::Ref<IThrower> currentThrower;
+    /// The bodies within its trigger.
+    std::vector<platform::Ref<platform::Collider>> touching;
     platform::Ref<const RoomBase> landingRoom;  ///< Null until it is thrown.
     platform::Vec3 startPos{0};
     platform::Quat startRotation = platform::kNoRotation;

@@ -56,15 +56,11 @@ void UpgradableArea::RefreshLabel() {
     ShowPrice(*upgradeCostText);
 }
 
-void UpgradableArea::HandleEntry() {
-    if (CanPay()) isFilling = true;
-}
-
 void UpgradableArea::HandleFillCompleted() {
-    // Whoever still stands here has had what it asked for, and steps off and on for the next level.
-    Sleep(kPauseBetweenUpgrades);
+    // The payer has had what it asked for, and steps off and on for the next level. Those who wait are served after
+    // the rest, in their turn.
+    Rest(kPauseBetweenUpgrades);
     Pay();
-    isFilling = false;
     upgradableObjectBase->Upgrade();
     RefreshLabel();
     imageFiller->ResetFillAmount(true);

@@ -78,7 +78,6 @@ private:
     void AtFirstFrame() override;
     int Price() const override { return upgradableObjectBase->NextLevelCost(); }
     bool IsOpen() const override { return true; }
-    void HandleEntry() override;
     void HandleFillCompleted() override;
     void RefreshLabel();
 

@@ -6,14 +6,14 @@ using namespace platform;
 
 namespace {
 constexpr float kFadeTime = 0.15f;
-constexpr float kHoldTime = 0.5f;
+constexpr float kShownTime = 0.5f;
 }  // namespace
 
 void FeedbackUI::OpenPanel() {
     tween::Sequence(*this)
         .Append(tween::Fade(*panel, 1, kFadeTime))
         .Join(tween::Fade(*text, 1, kFadeTime))
-        .AppendInterval(kHoldTime)
+        .AppendInterval(kShownTime)
         .Append(tween::Fade(*panel, 0, kFadeTime))
         .Join(tween::Fade(*text, 0, kFadeTime));
 }

@@ -38,12 +38,12 @@ void Show(const std::string& name, const DebugOption::Action& action) {
 
 /// Sets the wanted scale: whatever holds the game still holds it still all the same.
 void ShowTimeScale() {
-    float scale = Engine::Get<Clock>().timeScale;
+    float scale = WantedTimeScale();
     ImGui::SetNextItemWidth(kFieldWidth);
-    if (ImGui::SliderFloat("Time scale", &scale, 0, kGreatestTimeScale, "%.2f")) SetTimeScale(scale);
-    for (const TimeHold& hold : Engine::Get<Clock>().holds) {
+    if (ImGui::SliderFloat("Time scale", &scale, 0, kGreatestTimeScale, "%.2f")) SetWantedTimeScale(scale);
+    for (const std::string& holder : Engine::Get<Clock>().Holders()) {
         ImGui::SameLine();
-        ImGui::TextUnformatted(("held: " + hold.holder).c_str());
+        ImGui::TextUnformatted(("held: " + holder).c_str());
     }
 }
 

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/log.h"
@@ -121,9 +122,9 @@ std::string Encode(const SavedValues& values) {
     return json.dump(kIndent, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
-std::error_code WriteNewFile(const fs::path& path, std::string_view text) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
-    if (!file.IsOpen()) return LastError();
+/// Writes the whole text from the start of `file`, cutting off what stood there after it, and syncs it to disk.
+std::error_code WriteWhole(const Descriptor& file, std::string_view text) {
+    if (ftruncate(file.Handle(), 0) != 0) return LastError();
     while (!text.empty()) {
         const ssize_t written = write(file.Handle(), text.data(), text.size());
         if (written < 0 && errno != EINTR) return LastError();
@@ -132,27 +133,61 @@ std::error_code WriteNewFile(const fs::path& path, std::string_view text) {
     return fsync(file.Handle()) == 0 ? std::error_code() : LastError();
 }
 
+std::error_code WriteNewFile(const fs::path& path, std::string_view text) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen()) return LastError();
+    return WriteWhole(file, text);
+}
+
+enum class Draft { kOurs, kMoved, kForeign };
+
+/// Whether `file`, opened and locked, is a draft to write: still what stands at `path`, as a plain file whose contents
+/// no other name shares.
+Draft Judge(const Descriptor& file, const fs::path& path) {
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(file.Handle(), &opened) != 0 || lstat(path.c_str(), &named) != 0) return Draft::kMoved;
+    if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) return Draft::kMoved;
+    return S_ISREG(opened.st_mode) && opened.st_nlink == 1 ? Draft::kOurs : Draft::kForeign;
+}
+
 /// A link's folder is not made, since standing in for a drive that is not there would hide the real save.
 std::error_code ReplaceAtomically(const fs::path& path, std::string_view text, bool makesFolder) {
     std::error_code error;
     if (makesFolder) fs::create_directories(path.parent_path(), error);
     if (error) return error;
 
-    // Two running games take turns, so one name does for the draft and killed runs leave no pile of them.
-    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
-    if (!folder.IsOpen()) return LastError();
-    flock(folder.Handle(), LOCK_EX);
+    // Two running games take turns at the draft, so one name does for it and killed runs leave no pile of them. The
+    // draft carries the lock, since a folder may be written and searched but not read, and then it cannot be opened.
     const fs::path draft = NameBeside(path, ".tmp");
-    unlink(draft.c_str());
-
-    error = WriteNewFile(draft, text);
-    if (!error) fs::rename(draft, path, error);
-    if (error) {
-        unlink(draft.c_str());
-    } else {
-        fsync(folder.Handle());
+    for (bool hasCleared = false;;) {
+        // Not blocking, in case a pipe stands in the draft's place.
+        const Descriptor file(draft, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+        const std::error_code opening = file.IsOpen() ? std::error_code() : LastError();
+        if (file.IsOpen()) {
+            flock(file.Handle(), LOCK_EX);
+            // The game that held the lock meanwhile may have put the draft in the save's place, or let it go. A
+            // killed run's draft is taken over.
+            const Draft judged = Judge(file, draft);
+            if (judged == Draft::kMoved) continue;
+            if (judged == Draft::kOurs) {
+                error = WriteWhole(file, text);
+                if (!error) fs::rename(draft, path, error);
+                if (error) {
+                    unlink(draft.c_str());
+                    return error;
+                }
+                // Where the folder may be read; elsewhere the system does not let it be synced.
+                const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+                if (folder.IsOpen()) fsync(folder.Handle());
+                return {};
+            }
+        }
+        // Something that is no draft stands in its place, such as a link, a folder, a pipe, a file that is not ours
+        // to write or one whose contents another name shares. It is cleared once.
+        const std::error_code refusal = opening ? opening : std::make_error_code(std::errc::file_exists);
+        if (std::exchange(hasCleared, true) || !fs::remove(draft, error)) return refusal;
     }
-    return error;
 }
 
 fs::path UnusedNameBeside(const fs::path& path, std::string_view why) {
@@ -241,7 +276,9 @@ SavedValues SaveFile::Read() {
     const fs::path target = Target();
     std::string text;
     std::error_code error;
-    const fs::file_status standing = fs::status(target, error);
+    const fs::file_status standing = fs::symlink_status(target, error);
+    // The target is as far as the system follows links; one more is too many.
+    if (fs::is_symlink(standing)) error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     if (fs::is_regular_file(standing)) {
         error = ReadWhole(target, text);
     } else if (!error || IsNotThere(error)) {

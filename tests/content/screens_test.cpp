@@ -142,7 +142,7 @@ TEST_F(GameScreensTest, SettingsHoldTheMatchStillUntilTheyAreClosed) {
     Tap(Find<SettingsPopup>()->escapeButton->Object());
     EXPECT_TRUE(RunUntil([] { return Find<SettingsPopup>() == nullptr; }));
     EXPECT_EQ(game->GetCurrentGameState(), GameState::Playing);
-    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(RunningTimeScale(), 1);
     EXPECT_EQ(framesCounted, 1);
     EXPECT_TRUE(Find<CurrencyPanelHandler>()->IsVisible());
 }
@@ -152,11 +152,11 @@ TEST_F(GameScreensTest, ClosedSettingsGiveBackOnlyWhatTheyTook) {
     Run(kTimeToPlay);
     OpenSettings();
     Run(0.5);
-    SetTimeScale(kDebugTimeScale);
+    SetWantedTimeScale(kDebugTimeScale);
     game->PauseGame();  // as another control may
     Tap(Find<SettingsPopup>()->escapeButton->Object());
     EXPECT_TRUE(RunUntil([] { return Find<SettingsPopup>() == nullptr; }));
-    EXPECT_EQ(TimeScale(), kDebugTimeScale);
+    EXPECT_EQ(RunningTimeScale(), kDebugTimeScale);
     EXPECT_EQ(game->GetCurrentGameState(), GameState::Paused);
 }
 

@@ -64,10 +64,14 @@ TEST_F(DeviceServicesTest, ClosedInterstitialResumesTheGameAndBlocksTheNextForAM
 
     int closes = 0;
     ads.interstitialActions.close = [&] { ++closes; };
-    HoldTime(AdService::kTimeHolder);
+    // As a network stops the game while it shows one.
+    SetWantedTimeScale(0);
+    Device().isAudioPaused = true;
     ads.OnInterstitialClose();
     ads.OnInterstitialClose();
     EXPECT_EQ(closes, 1);
+    EXPECT_EQ(RunningTimeScale(), 1);
+    EXPECT_FALSE(Device().isAudioPaused);
 
     Run(59.9);
     EXPECT_FALSE(ads.CheckInterstitial());
@@ -136,15 +140,23 @@ TEST_F(DeviceServicesTest, RatingIsNotedOnlyOnceItIsAvailable) {
 }
 
 TEST_F(DeviceServicesTest, GameStandsStillWhileItIsHiddenWhateverElseResumes) {
-    Add<SocialNetworkManager>();
+    auto& social = Add<SocialNetworkManager>();
     auto& ads = Add<AdService>();
-    Device().OnVisibilityChanged.Raise(false);
-    EXPECT_EQ(TimeScale(), 0);
+    Device().OnVisibilityChanged.Raise(true);  // shown before it was ever hidden
+    for (int i = 0; i < 2; ++i) Device().OnVisibilityChanged.Raise(false);
+    EXPECT_EQ(RunningTimeScale(), 0);
     ads.OnVideoSuccess();
-    SetTimeScale(2);
-    EXPECT_EQ(TimeScale(), 0);
+    SetWantedTimeScale(2);
+    EXPECT_EQ(RunningTimeScale(), 0);
     Device().OnVisibilityChanged.Raise(true);
-    EXPECT_EQ(TimeScale(), 2);
+    EXPECT_EQ(RunningTimeScale(), 2);
+
+    // Gone while the game is hidden, it holds the game no longer.
+    Device().OnVisibilityChanged.Raise(false);
+    social.Object().Destroy();
+    const double before = Now();
+    Step(2);
+    EXPECT_GT(Now(), before);
 }
 
 }  // namespace

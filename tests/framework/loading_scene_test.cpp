@@ -36,11 +36,11 @@ TEST_F(LoadingSceneTest, LoadsTheNextSceneThenFadesInGameTimeAndUnloadsItself) {
         AddBar(root);
         root.Add<LoadingSceneHandler>().sceneToLoad = "Main";
     });
-    SetTimeScale(0);
+    SetWantedTimeScale(0);
     Step(100);
     EXPECT_NE(Scenes().FindLoaded("Main"), nullptr);
     EXPECT_EQ(group->alpha, 1);
-    SetTimeScale(1);
+    SetWantedTimeScale(1);
     Step(15);
     EXPECT_NEAR(group->alpha, 0.5f, 0.01f);
     Step(20);

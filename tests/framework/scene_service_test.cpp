@@ -68,9 +68,9 @@ TEST_F(SceneServiceTest, ReloadInEveryFrameFromTheVeryStartNeverUncoversAMissing
 TEST_F(SceneServiceTest, WithoutALevelTheOverlayLeavesAfterFiveGameSeconds) {
     LoadMain();
     ASSERT_TRUE(RunUntil([&] { return overlay->IsVisible(); }));
-    SetTimeScale(0);
+    SetWantedTimeScale(0);
     Run(6);
-    SetTimeScale(1);
+    SetWantedTimeScale(1);
     Run(4.9);
     EXPECT_FALSE(overlay->IsDisappearing());
     EXPECT_TRUE(RunUntil([&] { return overlay->IsDisappearing(); }, 0.2));

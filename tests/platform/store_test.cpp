@@ -1,8 +1,11 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <thread>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -112,7 +115,7 @@ TEST_F(StoreTest, ValuesOutliveTheStoreAndKeepTheirTypes) {
 
 TEST_F(StoreTest, SavesWithinASecondThoughPausedAndChangingEveryFrame) {
     Store().Open(file);
-    SetTimeScale(0);
+    SetWantedTimeScale(0);
     for (int frame = 0; frame < 59; ++frame) {
         Store().SetInt("frame", frame);
         Step();
@@ -303,6 +306,87 @@ TEST_F(StoreTest, LinksLeadWhereTheSystemTakesThemThoughTheirFoldersAreLinksToo)
     EXPECT_THAT(logWarnings, IsEmpty());
 }
 
+TEST_F(StoreTest, AsManyLinksAreFollowedAsTheSystemFollowsAndNoMore) {
+    folder.Write("far.json", R"({"level": 3})");
+    for (const int links : {40, 41}) {
+        SCOPED_TRACE(links);
+        logWarnings.clear();
+        const auto link = [&](int number) { return folder.Path() / fmt::format("{}-{}", links, number); };
+        for (int number = 0; number < links; ++number) {
+            fs::create_symlink(number + 1 < links ? link(number + 1).filename() : "far.json", link(number));
+        }
+        const bool isFollowed = std::ifstream(link(0)).is_open();
+        EXPECT_EQ(isFollowed, links == 40) << "as the system has it";
+
+        Store().Open(link(0));
+        EXPECT_EQ(Store().GetInt("level"), isFollowed ? 3 : 0);
+        Store().SetInt("level", 4);
+        Store().Save();
+        EXPECT_EQ(folder.Read("far.json"), isFollowed ? "{\n  \"level\": 4\n}\n" : R"({"level": 3})");
+        if (isFollowed) {
+            EXPECT_THAT(logWarnings, IsEmpty());
+        } else {
+            EXPECT_THAT(logWarnings, ElementsAre(HasSubstr("Too many levels of symbolic links")));
+        }
+        EXPECT_TRUE(fs::is_symlink(link(links - 1)));
+        folder.Write("far.json", R"({"level": 3})");
+    }
+}
+
+TEST_F(StoreTest, AFolderThatMayBeWrittenButNotListedIsSavedIn) {
+    const fs::path unlisted = folder.Path() / "unlisted";
+    file = unlisted / "save.json";
+    chmod(folder.Path().c_str(), 0711);
+    for (const bool wasThere : {false, true}) {
+        SCOPED_TRACE(wasThere);
+        fs::remove_all(unlisted);
+        if (wasThere) folder.Write("unlisted/save.json", R"({"level": 3})");
+        fs::create_directories(unlisted);
+        if (wasThere) chmod(file.c_str(), 0666);
+        chmod(unlisted.c_str(), 0333);
+        {
+            const OrdinaryUser user;
+            std::error_code denied;
+            fs::directory_iterator(unlisted, denied);
+            ASSERT_EQ(denied, std::errc::permission_denied);
+            Store().Open(file);
+            EXPECT_EQ(Store().GetInt("level"), wasThere ? 3 : 0);
+            Store().SetInt("level", 4);
+            Store().Save();
+        }
+        chmod(unlisted.c_str(), 0700);
+        EXPECT_EQ(OnDisk(), (SavedValues{{"level", 4}}));
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(unlisted)) names.push_back(entry.path().filename());
+        EXPECT_THAT(names, ElementsAre("save.json"));
+        EXPECT_THAT(logWarnings, IsEmpty());
+    }
+}
+
+TEST_F(StoreTest, WhatStandsWhereTheDraftGoesIsClearedAndWhatItLeadsToIsLeftAlone) {
+    folder.Write("other", "kept");
+    const fs::path draft = folder.Path() / "save.json.tmp";
+    const std::pair<std::string, std::function<void()>> places[] = {
+        {"a link", [&] { fs::create_symlink("other", draft); }},
+        {"a second name", [&] { fs::create_hard_link(folder.Path() / "other", draft); }},
+        {"a pipe", [&] { mkfifo(draft.c_str(), 0600); }},
+        {"a folder", [&] { fs::create_directory(draft); }},
+        {"a killed run's draft", [&] { folder.Write("save.json.tmp", "{\"level\": 9, \"half"); }},
+    };
+    int level = 0;
+    for (const auto& [what, place] : places) {
+        SCOPED_TRACE(what);
+        place();
+        Store().Open(file);
+        Store().SetInt("level", ++level);
+        Store().Save();
+        EXPECT_EQ(OnDisk(), (SavedValues{{"level", level}}));
+        EXPECT_EQ(folder.Read("other"), "kept");
+        EXPECT_THAT(FileNames(), UnorderedElementsAre("save.json", "other"));
+    }
+    EXPECT_THAT(logWarnings, IsEmpty());
+}
+
 TEST_F(StoreTest, ASaveThatCannotBeReadIsLeftAsItIsForTheWholeRun) {
     // The file out of reach in a folder that may be written, and then the folder itself out of reach.
     for (const bool locksFolder : {false, true}) {
@@ -392,17 +476,24 @@ TEST_F(StoreTest, WritersKilledAtAnyMomentLeaveAWholeFile) {
             Store().Save();
         }
     };
-    for (int round = 0; round < 30; ++round) {
+    // Also as another user in a folder that may be written but not listed, left with the drafts of the first.
+    for (int round = 0; round < 60; ++round) {
+        const bool isListed = round < 30;
+        chmod(folder.Path().c_str(), isListed ? 0700 : 0333);
         fs::remove(file);
         std::vector<pid_t> writers;
         for (int i = 0; i < 2; ++i) {
             const pid_t writer = fork();
-            if (writer == 0) saveForever();
+            if (writer == 0) {
+                constexpr uid_t kNobody = 65534;
+                if (!isListed && seteuid(kNobody) != 0) std::_Exit(1);
+                saveForever();
+            }
             if (writer > 0) writers.push_back(writer);
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::microseconds(170 * round));
+        std::this_thread::sleep_for(std::chrono::microseconds(170 * (round % 30)));
         for (const pid_t writer : writers) {
             kill(writer, SIGKILL);
             waitpid(writer, nullptr, 0);

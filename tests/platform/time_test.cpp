@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 
 #include "platform/random.h"
@@ -103,35 +104,52 @@ TEST_F(TimeTest, ATaskSurvivesDeactivationButNotDestruction) {
 
 TEST_F(TimeTest, TheClockIsScaledAndAStallCountsAsATenthOfASecond) {
     const double before = Now();
-    SetTimeScale(0.5f);
+    SetWantedTimeScale(0.5f);
     engine.Step(30);
     EXPECT_DOUBLE_EQ(Now() - before, 0.05);
 }
 
-TEST_F(TimeTest, HeldTimeStandsStillUntilEveryHolderLetsGoAndThenRunsAtTheScaleWanted) {
+TEST_F(TimeTest, HeldTimeStandsStillUntilEveryHoldLetsGoAndThenRunsAtTheScaleWanted) {
     StartTask(host, Tick());
     const FrameCounter& counter = Stage().AddChild("counter").Add<FrameCounter>();
     Step();
     const int framesBefore = counter.frames;
     int looks = 0;
-    HoldTime("dialog", [&] { ++looks; });
-    HoldTime("hidden");
-    SetTimeScale(0.5f);
+    TimeHold dialog = HoldTime("dialog", [&] { ++looks; });
+    auto hidden = std::make_unique<TimeHold>(HoldTime("hidden"));
+    TimeHold replaced = HoldTime("replaced");
+    replaced = HoldTime("replacement");
+    EXPECT_THAT(Engine::Get<Clock>().Holders(), ElementsAre("dialog", "hidden", "replacement"));
+    SetWantedTimeScale(0.5f);
     const double heldAt = Now();
     Step(10);
-    ReleaseTime("hidden");
-    ReleaseTime("not holding");
+    hidden = nullptr;  // as when its holder goes
+    replaced.Release();
     Step(5);
     EXPECT_EQ(Now(), heldAt);
     EXPECT_EQ(looks, 15);
-    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(RunningTimeScale(), 0);
+    EXPECT_EQ(WantedTimeScale(), 0.5f);
     EXPECT_THAT(marks, ElementsAre(0, 1));
     EXPECT_EQ(counter.frames, framesBefore);
+    EXPECT_THAT(Engine::Get<Clock>().Holders(), ElementsAre("dialog"));
 
-    ReleaseTime("dialog");
+    dialog.Release();
     Step(2);
+    EXPECT_EQ(RunningTimeScale(), 0.5f);
     EXPECT_DOUBLE_EQ(Now() - heldAt, 2 * frameTime * 0.5);
     EXPECT_THAT(marks, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(TimeTest, AHoldMayLetGoWhileItLooksOnAndReleasingNoHoldIsRefused) {
+    TimeHold hold;
+    hold = HoldTime("dialog", [&] { hold.Release(); });
+    const std::int64_t heldIn = FrameCount();
+    Step();
+    EXPECT_FALSE(hold.IsHolding());
+    Step();
+    EXPECT_EQ(FrameCount(), heldIn + 1);
+    EXPECT_DEBUG_DEATH(hold.Release(), "holds nothing");
 }
 
 TEST_F(TimeTest, ACopyOfTheGeneratorRepeatsItsNumbersAndRangesAreCovered) {

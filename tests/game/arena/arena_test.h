@@ -8,6 +8,8 @@
 #include "game/arena/room_throwables_handler.h"
 #include "game/arena/throw_controllers.h"
 #include "game/characters/health.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/game/match_test.h"
 
 /// A match, with the means to use the spots of the player's room.
@@ -50,6 +52,21 @@ protected:
         StepAside();
         Run(2);
         return *Buildings().back();
+    }
+
+    /// What the world's UI draws on the pad of a spot now.
+    static std::vector<std::string> DrawnTextsOn(const platform::Component& spot) {
+        constexpr float kPadReach = 1.3f;
+        platform::LayOutUI();
+        platform::UIDrawList list;
+        platform::CollectUI(list);
+        std::vector<std::string> texts;
+        for (const platform::UIDrawItem& item : list.world) {
+            if (item.text == nullptr || item.text->text.empty()) continue;
+            const platform::Vec3 middle(item.transform * platform::Vec4(item.size / 2.0f, 0, 1));
+            if (glm::length(platform::Flat(middle - spot.Position())) < kPadReach) texts.push_back(item.text->text);
+        }
+        return texts;
     }
 
     static float FillOf(const platform::Component& spot) {

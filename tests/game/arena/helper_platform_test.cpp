@@ -58,14 +58,18 @@ TEST_F(HelperPlatformTest, EachPayingEntryFlipsTheFillAndLeavingDoesNothing) {
     EXPECT_EQ(FillOf(*area), 0);
     EXPECT_EQ(Money(), 100);
 
-    // While a fill runs, another who steps on waits, and does not turn it off.
+    // While a fill runs, another who steps on waits, and does not turn it off; it is served in its turn.
     Touch();
     SetMoney(100, Rival());
-    Touch(Rival());
+    StepOn(*area, Rival());
     Run(1.1);
     EXPECT_FALSE(tank->CanSpawn());
     EXPECT_EQ(Money(Rival()), 100);
     EXPECT_EQ(Money(), 90);
+    Await("the tank to sell", [&] { return tank->CanSpawn(); });
+    Run(1.2);
+    EXPECT_FALSE(tank->CanSpawn());
+    EXPECT_EQ(Money(Rival()), 90);
 }
 
 TEST_F(HelperPlatformTest, AFillWhosePayerDiesStops) {

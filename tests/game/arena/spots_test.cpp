@@ -8,6 +8,7 @@
 
 using namespace platform;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -175,6 +176,56 @@ TEST_F(BuildSpotTest, WhileAFillRunsTheOthersWaitAndTheOneWhoStartedItPays) {
     EXPECT_EQ(Money(Rival()), shelf.BuildableObjectSo->BuildCost);
 }
 
+// One who steps on as the payer steps off starts its own fill, from empty: 0.2 s of standing buys nothing.
+TEST_F(BuildSpotTest, OneWhoStepsOnAsThePayerStepsOffFillsFromEmpty) {
+    SetMoney(price, Rival());
+    StepOn(*spot);
+    Run(0.8);
+    StepOn(*spot, Rival());
+    StepAside();
+    Run(0.5);
+    EXPECT_TRUE(Buildings().empty());
+    EXPECT_EQ(Money(Rival()), price);
+    Run(0.6);
+    EXPECT_EQ(Buildings().size(), 1);
+    EXPECT_EQ(Money(Rival()), 0);
+    EXPECT_EQ(Money(), price);
+}
+
+// A player who stands on a pad that sells it nothing is told why, on the pad.
+TEST_F(BuildSpotTest, APadThatSellsNothingToThePlayerOnItSaysWhy) {
+    auto& shelf = Spot<BuildableWeaponShelf>();
+    SetMoney(4000);
+    PickUp(SnapSize::OneXOne);
+    StepOn(shelf);
+    Run(0.3);
+    EXPECT_THAT(DrawnTextsOn(shelf), Contains("Hands full"));
+    TapScreen();  // Far from the door, the block goes back.
+    Await("the shelf", [] { return !Buildings().empty(); });
+
+    // Its own pad comes up under the one who built it, and the crowd presses it about there.
+    const auto& upgrade = *Buildings().back()->GetComponentInChildren<UpgradableObjectBase>();
+    for (int push = 0; push < 10; ++push) {
+        Teleport(ThePlayer(), upgrade.Position() + Vec3(push % 2 ? 1.6f : -1.6f, 0, 0));
+        Run(0.25);
+        StepOn(upgrade);
+        Run(0.25);
+    }
+    EXPECT_EQ(upgrade.Level, 1);
+    EXPECT_THAT(DrawnTextsOn(upgrade), Contains("Step off and on again"));
+
+    StepAside();
+    SetMoney(10);
+    StepOn(upgrade);
+    Run(0.3);
+    EXPECT_THAT(DrawnTextsOn(upgrade), Contains("Not enough coins"));
+    SetMoney(4000);
+    Run(0.3);
+    EXPECT_THAT(DrawnTextsOn(upgrade), ElementsAre(std::to_string(upgrade.NextLevelCost())));
+    Run(0.8);
+    EXPECT_EQ(upgrade.Level, 2);
+}
+
 TEST_F(BuildSpotTest, APayerWhoDiesOnTheSpotBuysNothing) {
     StepOn(*spot);
     Run(0.3);
@@ -266,18 +317,44 @@ TEST_F(UpgradeSpotTest, EachSteppingOnBuysOneLevel) {
     EXPECT_EQ(Money(), 0);
 }
 
-TEST_F(UpgradeSpotTest, AShortStepOffAndBackOnBuysTheNextLevel) {
+// A crowd presses a payer about on the pad: off the trigger, with its body still touching the drawn pad, and back.
+// That is no stepping off, and buys nothing more; only a step off the drawn pad does.
+TEST_F(UpgradeSpotTest, OnlyAStepOffTheDrawnPadLetsItSellAgain) {
     SetMoney(30);
     StepOn(*upgrade);
     Run(2.2);
     ASSERT_EQ(upgrade->Level, 2);
-    // Off the trigger, with the body still touching the drawn pad.
-    Teleport(ThePlayer(), upgrade->Position() + Vec3(1.5f, 0, 0));
+    for (const Vec3& push : {Vec3(1.5f, 0, 0), Vec3(1.75f, 0, 0), Vec3(-1.75f, 0, 0)}) {
+        SCOPED_TRACE(testing::PrintToString(push));
+        Teleport(ThePlayer(), upgrade->Position() + push);
+        Run(0.2);
+        StepOn(*upgrade);
+        Run(1.3);
+        EXPECT_EQ(upgrade->Level, 2);
+        EXPECT_EQ(Money(), 20);
+    }
+    StepAside();
     Run(0.2);
     StepOn(*upgrade);
     Run(1.1);
     EXPECT_EQ(upgrade->Level, 3);
     EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(UpgradeSpotTest, OneWhoWaitedWhileAnothersFillRanIsServedInItsTurn) {
+    SetMoney(10);
+    SetMoney(100, Rival());
+    StepOn(*upgrade);
+    Run(0.3);
+    StepOn(*upgrade, Rival());
+    Run(0.8);
+    ASSERT_EQ(upgrade->Level, 2);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Money(Rival()), 100);
+    // After the rest, and a fill of its own.
+    Run(2.2);
+    EXPECT_EQ(upgrade->Level, 3);
+    EXPECT_EQ(Money(Rival()), 80);
 }
 
 TEST_F(UpgradeSpotTest, SpotIsGoneForGoodAtTheMaximum) {

@@ -1,7 +1,9 @@
 #include "game/ai/nav_mesh_controllers.h"
 #include "game/characters/movement.h"
 #include "game/characters/weapon_controllers.h"
+#include "platform/device/device.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/ui/input.h"
 #include "tests/game/arena/arena_test.h"
 
 using namespace platform;
@@ -253,26 +255,136 @@ for (const auto& [name, reach] : moments) {
 }
 }
 
-TEST_F(ThrowTest, NobodyPicksUpWithFullHandsOrWhileFighting) {
+// One who stands against a block takes it as soon as it may: once its own block has gone back, once its fight is
+// over, and once a block that comes back where it stands has grown. Until then it takes nothing.
+TEST_F(ThrowTest, OneWhoStandsAgainstABlockTakesItAsSoonAsItMay) {
     const ThrowableObject& other = *Supply().GetClosestThrowable(TwoXTwo);
     const ThrowableObject& first = PickUp(OneXOne);
     StepOn(other);
+    Run(0.3);
     EXPECT_EQ(Hands().CurrentThrowable(), &first);
+    TapScreen();  // Far from the door, its own block goes back.
+    Run(0.1);
+    EXPECT_EQ(Hands().CurrentThrowable(), &other);
     TapScreen();
     StepAside();
+    Run(1);
 
     ThePlayer().PlayerWeaponController->SetCurrentWeapon(0);
     SimpleEnemy& enemy = SpawnEnemy(ThePlayer().Position() + kForward);
     Step();
     enemy.Object().SetPosition(Flat(other.Position()) + PlayersRoom().Object().Forward() * 2.0f);
     StepOn(other);
-    enemy.Health->Die();
     Run(0.5);
     EXPECT_FALSE(Hands().HasCurrentThrowable());
-    StepAside();
-    StepOn(other);
+    enemy.Health->Die();
+    Run(0.5);
     EXPECT_EQ(Hands().CurrentThrowable(), &other);
+    TapScreen();
+    StepAside();
+    Run(1);
+
+    // A broken block comes back a quarter of a second later, and grows for as long, where the thrown one lay.
+    const ThrowableObject& thrown = Throw(OneXOne);
+    const auto freed = std::ranges::find_if(Supply().spawnPoints, &ThrowableSpawnPoint::IsEmpty);
+    ASSERT_NE(freed, Supply().spawnPoints.end());
+    Teleport(ThePlayer(), Flat((*freed)->Position()) + PlayersRoom().Object().Forward() * 1.4f);
+    thrown.ThrowableHealth->Die();
+    Run(0.4);
+    EXPECT_FALSE(Hands().HasCurrentThrowable());
+    Run(0.3);
+    ASSERT_TRUE(Hands().HasCurrentThrowable());
+    EXPECT_THAT(Hands().CurrentThrowable()->Object().WorldPose().scale, IsAt(Vec3(1)));
 }
+
+// From each side of a block that a body can stand against, it takes that block, and no other: on a side that faces
+// a neighbour, the body stands as near to the neighbour as to the block, or nearer.
+TEST_F(ThrowTest, OneWhoStandsAgainstAnySideOfABlockTakesThatOne) {
+    const Vec3 across = glm::cross(kUp, PlayersRoom().Object().Forward());
+    const float bodyRadius = ThePlayer().GetComponent<NavAgent>()->radius;
+    std::vector<Vec3> rests;
+    for (const ThrowableObject* each : Supply().AvailableObjects()) rests.push_back(Flat(each->Position()));
+    for (const ThrowableObject* block : Supply().AvailableObjects()) {
+        const Vec3 rest = Flat(block->Position());
+        const SceneObject& look = *block->Object().FindDescendant("Look");
+        // Its solid is as large as the landed block, and the waiting one is drawn smaller.
+        const Vec3 solid = block->Object().FindDescendant("Solid")->GetComponent<Collider>()->WorldVolume().halfSize;
+        const float halfWidth = solid.x * look.LocalScale().x;
+        const float halfDepth = solid.z * look.LocalScale().z;
+        for (const Vec3& side : {across, -across, PlayersRoom().Object().Forward()}) {
+            const float reach = glm::abs(glm::dot(side, across)) > 0.5f ? halfWidth : halfDepth;
+            const Vec3 against = rest + side * (reach + bodyRadius - 0.01f);
+            SCOPED_TRACE(testing::Message()
+                         << "block " << int(block->SnapSize) << " at " << testing::PrintToString(against));
+            const auto isNearer = [&](Vec3 other) {
+                return other != rest && glm::distance(other, against) <= glm::distance(rest, against);
+            };
+            if (std::ranges::any_of(rests, isNearer)) continue;
+            StepAside();
+            Run(1);
+            Teleport(ThePlayer(), against);
+            Run(0.2);
+            // Where a wall leaves no room for a body, it is put elsewhere.
+            if (glm::distance(Flat(ThePlayer().Position()), against) < 0.05f) {
+                EXPECT_EQ(Hands().CurrentThrowable(), block);
+            }
+            TapScreen();
+        }
+    }
+}
+
+// A body that comes to touch two blocks at once takes the one that it is nearer to, whichever that is.
+TEST_F(ThrowTest, OneWhoTouchesTwoBlocksAtOnceTakesTheNearer) {
+    const std::vector<ThrowableObject*> blocks = Supply().AvailableObjects();
+    ThrowableObject& left = *blocks[2];
+    ThrowableObject& right = *blocks[4];
+    const Vec3 across = glm::cross(kUp, PlayersRoom().Object().Forward());
+    right.Object().SetPosition(left.Position() + across * 2.0f);
+    for (const auto& [along, nearer] : {std::pair{1.15f, &right}, {0.85f, &left}}) {
+        SCOPED_TRACE(along);
+        StepAside();
+        Run(1);
+        Teleport(ThePlayer(), Flat(left.Position()) + across * along);
+        EXPECT_EQ(Hands().CurrentThrowable(), nearer);
+        TapScreen();
+    }
+}
+
+class BlockWalkTest : public ArenaTest, public testing::WithParamInterface<int> {};
+
+// A finger drags the player straight at a block, from inside the door and from a little in front of the block, at a
+// window's and at a slow machine's frame rate: the walk takes that block and no other.
+TEST_P(BlockWalkTest, AStraightDragAtABlockTakesThatBlock) {
+    frameTime = 1.0 / GetParam();
+    StartQuietMatch();
+    Player& player = ThePlayer();
+    const Vec3 inward = -PlayersRoom().Object().Forward();
+    for (const ThrowableObject* block : Supply().AvailableObjects()) {
+        const Vec3 rest = Flat(block->Position());
+        for (const Vec3& start : {OutsideDoor(PlayersRoom(), -2), rest - inward * 3.0f}) {
+            SCOPED_TRACE(testing::Message()
+                         << "block " << int(block->SnapSize) << " from " << testing::PrintToString(Flat(start)));
+            StepAside();
+            Run(1);
+            Teleport(player, start);
+            Run(0.2);
+            const Vec3 way = glm::normalize(rest - Flat(player.Position()));
+            Finger finger;
+            finger.position = Vec2(Device().screenWidth, Device().screenHeight) * Vec2(0.5f, 0.3f);
+            Input().PressFinger(finger);
+            finger.position += Vec2(way.x, way.z) * (Device().screenWidth * 0.3f);
+            Input().MoveFinger(finger);
+            EXPECT_TRUE(RunUntil([] { return Hands().HasCurrentThrowable(); }, 8));
+            EXPECT_EQ(Hands().CurrentThrowable(), block);
+            Input().ReleaseFinger(finger);
+            Step();
+            if (Hands().HasCurrentThrowable()) TapScreen();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlockWalkTest, testing::Values(60, 10),
+                         [](auto& each) { return std::to_string(each.param) + "Fps"; });
 
 // One who walks up to a block stops where its mat begins, and is taken to have reached it there; from a little
 // farther it has not.

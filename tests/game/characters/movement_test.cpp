@@ -137,7 +137,7 @@ TEST_F(MovementTest, EnemyAskedForOneDestinationInEveryFrameOfAPauseWaitsForItOn
     EnemyMovement& movement = *enemy.GetCharacterMovement();
     const auto waitingCalls = [&] { return Engine::Get<Scheduler>().CountRunning(movement); };
     ASSERT_EQ(waitingCalls(), 0);
-    SetTimeScale(0);
+    SetWantedTimeScale(0);
     // As a chasing enemy's state machine asks while the clock stands still.
     for (int frame = 0; frame < 100; ++frame) {
         movement.SetDestination(At(3, 4));
@@ -145,7 +145,7 @@ TEST_F(MovementTest, EnemyAskedForOneDestinationInEveryFrameOfAPauseWaitsForItOn
     }
     EXPECT_EQ(waitingCalls(), 1) << "a delayed call for each frame";
 
-    SetTimeScale(1);
+    SetWantedTimeScale(1);
     EXPECT_TRUE(HappensAfter(0.1, [&] { return movement.Agent->HasPath(); }));
     EXPECT_EQ(waitingCalls(), 0);
 }
