@@ -71,18 +71,24 @@ private:
         if (chosen == errand) return;
         errand = chosen;
         lastOffTrigger = Now();
-        isSteppingOff = errand && IsOnErrandsTrigger();
+        isSteppingOff = errand && IsOnErrand();
     }
 
-    bool IsOnErrandsTrigger() const {
+    /// Whether it touches its errand's trigger or, on a pad, still counts as standing on it: a pad sells again only to
+    /// one whose body has left the drawn pad.
+    bool IsOnErrand() const {
         const Collider& trigger = *errand->GetComponent<Collider>();
-        return trigger.IsRunning() && trigger.WorldVolume().Touches(player->GetComponent<Collider>()->WorldVolume());
+        if (trigger.IsRunning() && trigger.WorldVolume().Touches(player->GetComponent<Collider>()->WorldVolume())) {
+            return true;
+        }
+        const auto* pad = errand->GetComponent<StandToFillArea>();
+        return pad != nullptr && pad->RefusalTo(*player) != StandToFillArea::Refusal::None;
     }
 
     /// Pads and blocks answer only to an entry, so one that has not answered is left and entered again.
     void RunErrand() {
         const double patience = errand->GetComponent<StandToFillArea>() != nullptr ? kPadPatience : kBlockPatience;
-        if (!IsOnErrandsTrigger()) {
+        if (!IsOnErrand()) {
             lastOffTrigger = Now();
             isSteppingOff = false;
         } else if (Now() > lastOffTrigger + patience) {
