@@ -6,15 +6,16 @@
 
 #include "content/boot.h"
 #include "content/sprites.h"
+#include "host/command_line.h"
 #include "host/host.h"
 #include "host/locations.h"
 #include "platform/device/device.h"
 #include "platform/device/key_value_store.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/random.h"
 
 using namespace platform;
+using host::AddWholeOption;
 
 namespace {
 
@@ -57,14 +58,9 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", options.boot.demo, "Show the framework demonstration in place of the game");
     app.add_option("--save", options.saveFile, "The save file, if not the one in your data folder")->type_name("FILE");
     app.add_option("--assets", options.boot.assetsDir, "The assets folder")->type_name("DIR");
-    // Read as the check reads it, since the parser would take a leading 0 for octal.
-    app.add_option_function<std::string>(
-           "--seed", [&](const std::string& text) { options.seed = *ParseSeed(text); },
-           "The random seed; a new one each time if left out")
-        ->type_name("N")
-        ->check([](const std::string& text) {
-            return ParseSeed(text) ? "" : "must be a whole number from 0 to 18446744073709551615";
-        });
+    AddWholeOption<std::uint64_t>(
+        app, "--seed", [&](std::uint64_t seed) { options.seed = seed; },
+        "The random seed; a new one each time if left out", 0);
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return std::string("velmora-arena: ") + error.what() + "; try --help\n";
     });

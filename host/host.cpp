@@ -57,7 +57,7 @@ std::optional<double> Host::AwaitFrame() {
 }
 
 void Host::Draw() {
-    renderer.Draw().CopyToWindow();
+    renderer.Draw(0);
     debugOverlay.Draw(renderer.LastFrame());
     if (!display.IsLost()) SDL_GL_SwapWindow(window.Handle());
 }

@@ -5,6 +5,7 @@
 
 #include "host/host_error.h"
 #include "host/renderer.h"
+#include "platform/device/device.h"
 
 namespace host {
 
@@ -40,7 +41,18 @@ Offscreen::Offscreen() : context(std::make_unique<Context>()), renderer(std::mak
 Offscreen::~Offscreen() = default;
 
 Bitmap Offscreen::Draw() {
-    return renderer->Draw().Read();
+    Render();
+    return picture->Read();
+}
+
+void Offscreen::Render() {
+    const glm::ivec2 size(platform::Device().screenWidth, platform::Device().screenHeight);
+    if (!picture || picture->Size() != size) {
+        picture.reset();
+        picture = std::make_unique<gl::Picture>(size);
+    }
+    renderer->Draw(picture->Framebuffer());
+    glFinish();
 }
 
 FrameStats Offscreen::LastFrame() const {

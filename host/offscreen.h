@@ -8,6 +8,9 @@
 namespace host {
 
 class Renderer;
+namespace gl {
+class Picture;
+}
 
 /// Draws the current engine with the game's own renderer, on a machine that need have no display. One exists at a
 /// time; it may outlive an engine and draw the next.
@@ -19,6 +22,8 @@ public:
 
     /// What the player would see now, at the size of the device's screen.
     Bitmap Draw();
+    /// Draws as `Draw` does, and waits for the driver to finish, but reads nothing back.
+    void Render();
     FrameStats LastFrame() const;
 
 private:
@@ -26,6 +31,7 @@ private:
 
     std::unique_ptr<Context> context;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<gl::Picture> picture;
 };
 
 }  // namespace host

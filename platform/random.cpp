@@ -1,6 +1,5 @@
 #include "platform/random.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -53,16 +52,6 @@ Random& GameRandom() {
 
 Random& LookRandom() {
     return Engine::Get<Generators>().looks;
-}
-
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    // Unlike a stream, this takes no sign, no space and nothing too large.
-    const auto [stop, error] = std::from_chars(text.data(), end, seed);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return seed;
 }
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 #include "platform/math.h"
 
@@ -27,10 +25,6 @@ private:
 
     std::uint64_t state;
 };
-
-/// The seed that `text` writes in decimal digits alone; nothing for an empty text, a sign, a space or a number past the
-/// largest seed, none of which may quietly become some other seed.
-std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
 /// The generator for whatever can change how a match goes.
 Random& GameRandom();

@@ -21,6 +21,14 @@ public:
         block.OnLand.Add(this, [&solid] { solid.SetEnabled(true); });
     }
 
+    platform::Volume DrawnBody() const {
+        Volume body = solid.WorldVolume();
+        const float bottom = body.center.y - body.halfSize.y;
+        body.halfSize *= look.LocalScale().x;
+        body.center.y = bottom + body.halfSize.y;
+        return body;
+    }
+
 private:
     static constexpr float kGrowTime = 0.3f;
 
@@ -64,6 +72,10 @@ ThrowableObject& BuildBlock(SceneObject& root, const BlockRecord::Look& look) {
 }
 
 }  // namespace
+
+Volume DrawnBodyOf(const ThrowableObject& block) {
+    return block.GetComponent<BlockBody>()->DrawnBody();
+}
 
 SnapSize ReadSnapSize(const Json& json) {
     using enum SnapSize;

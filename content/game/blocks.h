@@ -3,6 +3,7 @@
 #include "content/json.h"
 #include "game/arena/throwable_object.h"
 #include "game/characters/damagable.h"
+#include "platform/physics/volume.h"
 
 namespace content {
 
@@ -30,5 +31,8 @@ struct BlockRecord final : platform::Record {
 void ReadRecord(const Json& json, BlockRecord& record);
 
 SnapSize ReadSnapSize(const Json& json);
+
+/// Where a block is drawn: a waiting one is drawn smaller than its solid, standing on the solid's bottom.
+platform::Volume DrawnBodyOf(const ThrowableObject& block);
 
 }  // namespace content

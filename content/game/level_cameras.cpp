@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "content/hud/parts.h"
 #include "framework/core/camera_service.h"
 #include "game/arena/room.h"
 #include "game/characters/character_kinds.h"
@@ -36,6 +38,10 @@ constexpr float kMostSidewaysLean = 0.45f;
 constexpr float kLeanFadeOutside = 3;
 /// It also looks this much further up the screen, since the display covers the top.
 constexpr float kHeadroom = 2.5f;
+/// As high as a block on the floor of a room reaches, in metres.
+constexpr float kTallestBlock = 2.2f;
+/// Between the room and the display, in UI units. It takes in the way that the camera trails its target.
+constexpr float kDisplayMargin = 30;
 
 /// From what `camera` looks at to where it stands, when it shows `width` of ground.
 Vec3 Aim(VirtualCamera& camera, float width) {
@@ -45,14 +51,63 @@ Vec3 Aim(VirtualCamera& camera, float width) {
     return -camera.Object().Forward() * distance;
 }
 
-Vec3 LeanTowardDoor(const Player& player, float viewWidth) {
+/// 1 inside the room, falling to 0 once the player is `kLeanFadeOutside` out of its door.
+float InsideShare(const Player& player) {
     const RoomBase& room = *player.CharactersRoom;
-    const Vec3 toDoor = Flat(room.DoorPosition->Position() - player.Position());
     // The room's forward leads out through its door.
-    const float pastDoor = -glm::dot(toDoor, room.Object().Forward());
-    const float share = Clamp01(1 - pastDoor / kLeanFadeOutside);
+    const float pastDoor = glm::dot(Flat(player.Position() - room.DoorPosition->Position()), room.Object().Forward());
+    return Clamp01(1 - pastDoor / kLeanFadeOutside);
+}
+
+Vec3 LeanTowardDoor(const Player& player, float viewWidth) {
+    const Vec3 toDoor = Flat(player.CharactersRoom->DoorPosition->Position() - player.Position());
     const Vec3 limit(std::min(kLeanLimit, kMostSidewaysLean * viewWidth / 2), 0, kLeanLimit);
-    return glm::clamp(toDoor * kLean, -limit, limit) * share + kForward * kHeadroom;
+    return glm::clamp(toDoor * kLean, -limit, limit) * InsideShare(player) + kForward * kHeadroom;
+}
+
+/// How far along the world's z the camera's target must move so that every corner of the room, up to the height of
+/// its blocks, is drawn between what the display covers at the top and at the bottom, and what the tutorial marks in
+/// the room leaves its arrow room on either side; 0 when all of that already is. Where it cannot all fit, the top is
+/// kept clear, since the rows there are always up.
+float ShiftClearOfDisplay(const RoomBase& room, Vec2 roomSize, Vec3 target, Vec3 offset) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return 0;
+    const Quat rotation = Euler({kPitch, 0, 0});
+    const Vec3 up = rotation * kUp;
+    const Vec3 forward = rotation * kForward;
+    const float halfHeight = 1 / camera->ProjectionMatrix()[1][1];
+    const float windowHeight = WindowSizeInUI().y;
+    const float fromTop = hud::DisplayReachFromTop() + kDisplayMargin;
+    const float fromBottom = hud::DisplayReachFromBottom() + kDisplayMargin;
+    float least = std::numeric_limits<float>::lowest();
+    float most = std::numeric_limits<float>::max();
+    // A point is drawn lower as the camera moves along z: at height y once it has moved (y h b - a) / (y h f - u),
+    // with a and b the point's offsets along the camera's up and forward, and u and f their z.
+    const auto keep = [&](Vec3 point, float belowTop, float aboveBottom) {
+        const Vec3 seen = point - (target + offset);
+        const float a = glm::dot(seen, up);
+        const float b = glm::dot(seen, forward);
+        const auto shiftToHeight = [&](float height) {
+            return (height * halfHeight * b - a) / (height * halfHeight * forward.z - up.z);
+        };
+        least = std::max(least, shiftToHeight(1 - 2 * belowTop / windowHeight));
+        most = std::min(most, shiftToHeight(-1 + 2 * aboveBottom / windowHeight));
+    };
+    const Pose& pose = room.Object().WorldPose();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local((corner & 1 ? 0.5f : -0.5f) * roomSize.x, corner & 2 ? kTallestBlock : 0,
+                         (corner & 4 ? 0.5f : -0.5f) * roomSize.y);
+        keep(pose.Apply(local), fromTop, fromBottom);
+    }
+    if (const SceneObject* marked = hud::MarkedByThePointer()) {
+        const Vec3 local = glm::inverse(pose.rotation) * (marked->Position() - pose.position);
+        if (std::abs(local.x) <= roomSize.x / 2 && std::abs(local.z) <= roomSize.y / 2) {
+            const float reach = hud::PointerReach();
+            keep(marked->Position() + kUp * kTallestBlock, fromTop + reach, 0);
+            keep(marked->Position(), 0, fromBottom + reach);
+        }
+    }
+    return least > most ? least : std::clamp(0.0f, least, most);
 }
 
 }  // namespace
@@ -75,10 +130,15 @@ void LevelCameras::EachFrame() {
 
 void LevelCameras::Frame() {
     const float blend = glm::smoothstep(0.0f, 1.0f, settled);
-    const float viewWidth = glm::mix(kChoosingViewWidth, roomWidth + kMarginRoundRoom, blend);
+    const float viewWidth = glm::mix(kChoosingViewWidth, roomSize.x + kMarginRoundRoom, blend);
     playCamera->followOffset = Aim(*playCamera, viewWidth);
     const bool leans = player.HasEnteredRoom() && player.CharactersRoom;
-    Object().SetPosition(player.Position() + (leans ? LeanTowardDoor(player, viewWidth) * blend : Vec3(0)));
+    Vec3 target = player.Position() + (leans ? LeanTowardDoor(player, viewWidth) * blend : Vec3(0));
+    if (leans) {
+        const float shift = ShiftClearOfDisplay(*player.CharactersRoom, roomSize, target, playCamera->followOffset);
+        target.z += shift * blend * InsideShare(player);
+    }
+    Object().SetPosition(target);
 }
 
 }  // namespace content

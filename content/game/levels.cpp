@@ -70,7 +70,7 @@ struct LevelPlan final : Record {
 };
 
 void CheckRooms(const Json& json, const LevelPlan& plan) {
-    RequirePadsOffTheWalks(json["room"], *plan.room, plan.player->throwRadius);
+    RequireWalksClear(*plan.room, plan.player->throwRadius);
     const ArenaPlan& arena = *plan.arena;
     json.Require(arena.rooms.size() == plan.opponents.size() + 1, "arena",
                  "must have as many rooms as there are characters");
@@ -199,7 +199,7 @@ void BuildLevel(SceneObject& scene, LevelPlan& plan) {
     BindMatchStart(map, *level.EnemySpawner, plan);
 
     Player& player = *map.FindPlayer();
-    root.AddChild("Camera focus").Add<LevelCameras>(player, plan.arena->yardSize.x, plan.room->size.x);
+    root.AddChild("Camera focus").Add<LevelCameras>(player, plan.arena->yardSize.x, plan.room->size);
     AddLevelCanvas(root);
     std::vector<Color> colors;
     for (const CharacterBase* character : map.Characters) colors.push_back(AccentOf(character->Object()));

@@ -4,6 +4,8 @@
 #include <optional>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "content/assets.h"
 #include "content/game/pads.h"
 #include "content/game/parts.h"
@@ -33,6 +35,8 @@ constexpr std::size_t kFewestHelperPosts = 4;
 
 constexpr float kGatePostWidth = 1.2f;
 constexpr float kVolumeHeight = 4;
+/// How far out from the door a building may stand that guards it, as a trap does.
+constexpr float kDoorstepDepth = 4;
 /// A character claims a room, and the boss counts as inside it, this far past the door.
 constexpr float kThreshold = 2;
 
@@ -95,6 +99,13 @@ RoomPlan::BuildSpot ReadBuildSpot(const Json& json, const RoomPlan& plan) {
     RequireClearOfSpots(json["at"], spot.position, plan);
     const std::optional<Json> site = json.Find("site");
     spot.site = site ? ReadFloorPoint(*site) : spot.position - spot.facing * kForward * spot.building->setback;
+    if (site) {
+        const Vec2 half = plan.size / 2.0f;
+        const bool isInside = std::abs(spot.site.x) < half.x && std::abs(spot.site.z) < half.y;
+        const bool isOnDoorstep = std::abs(spot.site.x) <= DoorwayWidth(plan) / 2 && spot.site.z >= half.y &&
+                                  spot.site.z <= half.y + kDoorstepDepth;
+        if (!isInside && !isOnDoorstep) site->Fail("is neither in the room nor on its doorstep");
+    }
     return spot;
 }
 
@@ -119,27 +130,13 @@ std::optional<float> EntryAlongWalk(Vec3 from, Vec3 to, Vec3 center, Vec2 half) 
     return enter;
 }
 
-/// Walking straight from the door to a block, one picks up that block and not one beside it, even a little off the
-/// line.
-void RequireBlocksApart(const Json& list, const RoomPlan& plan) {
-    const std::vector<Json> items = list.Items();
-    for (std::size_t i = 0; i < plan.blockSpawnPoints.size(); ++i) {
-        const Vec3& block = plan.blockSpawnPoints[i];
-        const float reached = *EntryAlongWalk(plan.Door(), block, block, kPickUpReach);
-        for (const Vec3& other : plan.blockSpawnPoints) {
-            if (&other == &block) continue;
-            const auto touched = EntryAlongWalk(plan.Door(), block, other, kPickUpReach + kAimSlack);
-            if (touched && *touched <= reached)
-                items[i].Fail("is so near another block that a walk to it picks that one up");
-        }
-    }
-}
-
-/// Something in a room that a person walks up to: a block, or a pad that it reaches once its middle is on it.
+/// Something in a room that a person walks up to, and that serves whoever comes onto it on the way to another: a
+/// block, which its reach picks up, or a pad, which serves once a body's middle is on it.
 struct WalkTarget {
     Vec3 point;
     Vec2 reach;
-    std::string name;
+    Json field;            ///< Where the room's file places it.
+    std::string name;      ///< How a message names it.
     std::size_t spot = 0;  ///< The build spot that brings a pad.
     bool isPad = false;
     bool isLater = false;  ///< A pad of a building, which takes the place of its spot's own pad.
@@ -150,18 +147,20 @@ struct WalkTarget {
 };
 
 std::vector<WalkTarget> WalkTargets(const RoomPlan& plan) {
+    const Json& file = *plan.file;
     std::vector<WalkTarget> targets;
+    const std::vector<Json> blocks = file["blockSpawnPoints"].Items();
     for (std::size_t i = 0; i < plan.blockSpawnPoints.size(); ++i) {
-        targets.push_back({plan.blockSpawnPoints[i], kPickUpReach, "block " + std::to_string(i + 1)});
+        targets.push_back({plan.blockSpawnPoints[i], kPickUpReach, blocks[i], fmt::format("blockSpawnPoints[{}]", i)});
     }
+    const std::vector<Json> spots = file["buildSpots"].Items();
     const Vec2 onPad(kPadSize / 2);
     for (std::size_t i = 0; i < plan.buildSpots.size(); ++i) {
         const RoomPlan::BuildSpot& spot = plan.buildSpots[i];
-        const std::string name = "build spot " + std::to_string(i + 1);
-        targets.push_back({spot.position, onPad, name + "'s pad", i, true});
+        targets.push_back({spot.position, onPad, spots[i]["at"], fmt::format("buildSpots[{}].at", i), i, true});
         for (std::size_t j = 0; j < spot.building->pads.size(); ++j) {
-            targets.push_back({spot.site + spot.facing * spot.building->pads[j], onPad,
-                               name + "'s building's pad " + std::to_string(j + 1), i, true, true});
+            targets.push_back({spot.site + spot.facing * spot.building->pads[j], onPad, spots[i],
+                               fmt::format("buildSpots[{}]'s building's pad {}", i, j), i, true, true});
         }
     }
     return targets;
@@ -169,7 +168,7 @@ std::vector<WalkTarget> WalkTargets(const RoomPlan& plan) {
 
 }  // namespace
 
-void RequirePadsOffTheWalks(const Json& json, const RoomPlan& plan, float throwRadius) {
+void RequireWalksClear(const RoomPlan& plan, float throwRadius) {
     // A walk starts where a throw leaves one: at the door, or on the rim of the throwing half circle on the side of
     // the blocks, which stand within this angle of the room's middle line as seen from the door.
     constexpr int kRimSpread = 30;
@@ -181,14 +180,14 @@ void RequirePadsOffTheWalks(const Json& json, const RoomPlan& plan, float throwR
     }
     const std::vector<WalkTarget> targets = WalkTargets(plan);
     for (const WalkTarget& target : targets) {
-        for (const WalkTarget& pad : targets) {
-            if (&pad == &target || !pad.isPad || !pad.IsThereWith(target)) continue;
+        for (const WalkTarget& other : targets) {
+            if (&other == &target || !other.IsThereWith(target)) continue;
             for (const Vec3& start : starts) {
                 const float reached = EntryAlongWalk(start, target.point, target.point, target.reach).value_or(0);
-                const auto touched = EntryAlongWalk(start, target.point, pad.point, pad.reach + kAimSlack);
-                if (touched && *touched <= reached) {
-                    json.Fail("lays " + pad.name + " on the walk from the throwing half circle to " + target.name);
-                }
+                const auto touched = EntryAlongWalk(start, target.point, other.point, other.reach + kAimSlack);
+                if (!touched || *touched > reached) continue;
+                other.field.Fail(std::string(other.isLater ? "brings a pad that lies" : "lies") +
+                                 " on the walk from the throwing half circle to " + target.name);
             }
         }
     }
@@ -203,7 +202,6 @@ void ReadBlocks(const Json& json, RoomPlan& plan) {
         if (std::ranges::count(plan.blocks, size, &BlockRecord::size) == 0) entry.Fail("no listed block has this size");
     }
     plan.blockSpawnPoints = ReadPointsInside(json["blockSpawnPoints"], plan.firstSpawnSizes.size(), plan);
-    RequireBlocksApart(json["blockSpawnPoints"], plan);
 }
 
 /// How many slots the first blocks to go up can cover, at most.
@@ -324,6 +322,7 @@ std::vector<SceneObject*> AddPoints(SceneObject& room, const std::string& name, 
 }  // namespace
 
 void ReadRecord(const Json& json, RoomPlan& plan) {
+    plan.file = json;
     plan.size = json["size"].As<Vec2>();
     ReadPositive(json, "columns", plan.columns);
     json.Require(DoorwayWidth(plan) + 2 * kGatePostWidth <= plan.size.x, "columns", "do not fit the room's width");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/game/blocks.h"
 #include "content/game/buildings.h"
 #include "content/game/masonry.h"
@@ -26,14 +28,15 @@ struct RoomPlan final : platform::Record {
     std::vector<BuildSpot> buildSpots;  ///< In the order in which opponents build.
     std::vector<platform::Vec3> defendPoints;
     std::vector<platform::Vec3> helperPosts;
+    std::optional<Json> file;  ///< What the plan was read from, for the checks that need the level.
 
     platform::Vec3 Door() const { return {0, 0, size.y / 2}; }
 };
 void ReadRecord(const Json& json, RoomPlan& plan);
 
-/// Fails unless a person who walks from the throwing half circle, of radius `throwRadius`, to a block or a pad, a
-/// little off the straight line, steps on no other pad on the way.
-void RequirePadsOffTheWalks(const Json& json, const RoomPlan& plan, float throwRadius);
+/// Fails, naming the room's file, unless a person who walks from the throwing half circle, of radius `throwRadius`, to
+/// a block or a pad, a little off the straight line, comes onto no other block or pad on the way.
+void RequireWalksClear(const RoomPlan& plan, float throwRadius);
 
 /// What a room needs to know of its level.
 struct RoomSetting {

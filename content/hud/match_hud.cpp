@@ -1,5 +1,8 @@
 #include "content/hud/match_hud.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/hud/parts.h"
 #include "framework/core/game_service.h"
 #include "game/arena/scene_level_handler.h"
@@ -8,6 +11,8 @@
 #include "game/hud/feedback_ui.h"
 #include "game/hud/health_bars.h"
 #include "game/hud/scoreboard_ui.h"
+#include "platform/physics/collider.h"
+#include "platform/time/routine.h"
 #include "platform/ui/controls.h"
 
 using namespace platform;
@@ -64,11 +69,69 @@ Joystick& AddJoystick(SceneObject& parent) {
     return joystick;
 }
 
+/// Moves the player's health bar from over its head to under its feet, or beside it, where it would hide what the
+/// player looks for in its room.
+class HealthBarLayout final : public Component {
+public:
+    static constexpr Vec2 kSize{150, 32};
+
+    explicit HealthBarLayout(SceneObject& bar) : bar(bar) {}
+
+private:
+    static constexpr float kGap = 10;
+
+    void WhenEnabled() override { StartRoutine(FollowPlayer()); }
+
+    /// Once the player and the camera have moved in a frame.
+    Routine FollowPlayer() {
+        for (;;) {
+            co_await EndOfFrame();
+            Place();
+        }
+    }
+
+    void Place() {
+        const Player* player = CurrentPlayer();
+        if (!bar.IsActive() || player == nullptr) return;
+        const std::vector<hud::UIBox> kept = hud::KeptInView();
+        if (kept.empty()) return;
+        const hud::UIBox body = hud::SeenRound(player->GetComponent<Collider>()->WorldVolume());
+        const Vec2 half = kSize / 2.0f;
+        const Vec2 middle = (body.low + body.high) / 2.0f;
+        const Vec2 overHead(hud::SeenAt(player->PlayerHealth->HealthBarPosition->Position()));
+        std::vector<Vec2> places{
+            overHead,
+            {middle.x, body.low.y - kGap - half.y},
+            {body.low.x - kGap - half.x, middle.y},
+            {body.high.x + kGap + half.x, middle.y},
+        };
+        // Where the player stands on what it looks for, such as the half circle, the bar goes just past that.
+        for (const hud::UIBox& each : kept) {
+            places.emplace_back(overHead.x, each.high.y + kGap + half.y);
+            places.emplace_back(overHead.x, each.low.y - kGap - half.y);
+        }
+        std::stable_sort(places.begin() + 1, places.end(), [&overHead](Vec2 one, Vec2 other) {
+            return glm::distance(one, overHead) < glm::distance(other, overHead);
+        });
+        for (const Vec2& place : places) {
+            // What it keeps off may be drawn a little larger than its solid.
+            const hud::UIBox box{place - half - kGap, place + half + kGap};
+            if (std::ranges::none_of(kept, [&box](const hud::UIBox& each) { return box.Touches(each); })) {
+                bar.SetPosition({place, 0});
+                return;
+            }
+        }
+    }
+
+    SceneObject& bar;
+};
+
 void AddPlayerHealth(SceneObject& canvas) {
     auto& health = AddRect(canvas, "Player Health").Add<PlayerHealthUI>();
-    health.fillImage = &AddBar(health.Object(), {.size = {150, 32}}, palette::kGreen);
+    health.fillImage = &AddBar(health.Object(), {.size = HealthBarLayout::kSize}, palette::kGreen);
     health.healthPanel = health.fillImage->Object().Parent();
     health.bgImage = health.healthPanel->GetComponent<Image>();
+    health.Object().Add<HealthBarLayout>(*health.healthPanel);
 }
 
 void AddTakenRoomNotice(SceneObject& canvas) {

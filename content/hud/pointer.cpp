@@ -1,14 +1,20 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
+#include "content/game/blocks.h"
 #include "content/game/pads.h"
 #include "content/hud/parts.h"
 #include "game/arena/room.h"
+#include "game/arena/room_throwables_handler.h"
 #include "game/arena/scene_level_handler.h"
+#include "game/arena/throwable_object.h"
 #include "game/characters/character_kinds.h"
 #include "game/hud/unlock_indicator.h"
+#include "platform/device/device.h"
 #include "platform/physics/collider.h"
 #include "platform/time/routine.h"
 #include "platform/tween/tween.h"
@@ -55,6 +61,10 @@ class PointerLayout final : public Component {
 public:
     explicit PointerLayout(SceneObject& markerArrow) : markerArrow(markerArrow) {}
 
+    /// From the tip of the marker arrow to its other end, fully pulsed out, for a marker of that scale. At their full
+    /// range the scales would give one arrow that is lost and one that hides its target.
+    static float ArrowLengthAt(float markerScale) { return std::sqrt(markerScale) * kArrowLength; }
+
 private:
     static constexpr float kBorder = 100;
     /// Below the status rows and the lowest place of the caption; the edge marker never goes higher.
@@ -71,20 +81,13 @@ private:
     static constexpr float kShaftShare = 0.45f;
     /// Between the arrow and the player's body.
     static constexpr float kPlayerMargin = 2;
+    /// Between the arrow's tip and what it points at, which may be drawn a little larger than its solid.
+    static constexpr float kTipGap = 12;
     /// How far, and in what steps, the arrow may slide off a target that the player's body hides.
     static constexpr float kFarthestSlide = 600;
     static constexpr float kSlideStep = 8;
     /// What the arrow may shrink to, in turn, as the player comes close to what it marks.
     static constexpr std::array<float, 4> kSizes{1, 0.8f, 0.6f, 0.45f};
-
-    /// What the screen UI shows between two corners.
-    struct UIBox {
-        Vec2 low;
-        Vec2 high;
-        bool Touches(const UIBox& other) const {
-            return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
-        }
-    };
 
     int ExecutionOrder() const override { return kLateOrder; }
 
@@ -106,25 +109,40 @@ private:
     }
 
     void PlaceMarkerArrow() {
-        const UnlockIndicator& pointer = *GetComponent<UnlockIndicator>();
+        UnlockIndicator& pointer = *GetComponent<UnlockIndicator>();
         const SceneObject& marker = pointer.visibleIndicator->Object();
+        SceneObject* target = pointer.GetTarget();
         // A step may have handed the pointer a new target since it looked, or the target may have gone: until the
         // pointer looks again, the marker would show what the player is no longer asked for.
-        const bool isOnTarget = marker.IsActive() && marker.Parent() == pointer.GetTarget();
-        markerArrow.SetActive(isOnTarget);
-        Highlight(isOnTarget ? marker.Parent()->GetComponent<PadHighlight>() : nullptr);
-        if (!isOnTarget) return;
+        const bool isOnTarget = marker.IsActive() && marker.Parent() == target;
+        // A target that the pointer takes to be out of view, as it lies within the border, may still be on the
+        // screen: the arrow at the edge would lie on it, or on its price, and this one points at it instead.
+        SceneObject& edge = pointer.unvisibleIndicator->Object();
+        const bool isByTheEdge = !isOnTarget && edge.IsActive() && target != nullptr && target->IsActive() &&
+                                 pointer.IsTutorialActive && IsInWindow(target->Position());
+        if (isByTheEdge) edge.SetActive(false);
+        const bool shows = isOnTarget || isByTheEdge;
+        markerArrow.SetActive(shows);
+        Highlight(shows ? target->GetComponent<PadHighlight>() : nullptr);
+        if (!shows) return;
         // The middle of a room far up the screen can lie behind the status rows or the caption; the room reaches
         // below them, so it is pointed at there.
         const float clearOfTop = IsCaptionOnTop() ? kEdgeClearOfTop : kRowsClearOfTop;
-        Vec3 spot = SeenAt(marker.Position());
-        if (marker.Parent()->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - clearOfTop);
-        // At their full range the scales would give one arrow that is lost and one that hides its target.
-        const float scale = std::sqrt(marker.LocalScale().x);
-        const Aim aim = AimClearOfThePlayer(Vec2(spot), scale * kArrowLength, Top() - clearOfTop);
-        markerArrow.SetLocalScale(scale * aim.size);
+        Vec3 spot = SeenAt(target->Position());
+        if (target->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - clearOfTop);
+        const float markerScale = pointer.MarkerScale().x;
+        const Aim aim = AimClearOf(Vec2(spot), *target, ArrowLengthAt(markerScale), Bottom() + DisplayReachFromBottom(),
+                                   Top() - DisplayReachFromTop());
+        markerArrow.SetLocalScale(std::sqrt(markerScale) * aim.size);
         markerArrow.SetPosition({aim.tip, spot.z});
         markerArrow.SetLocalRotation(Euler({0, 0, aim.degrees}));
+    }
+
+    /// Whether the point of the world is drawn inside the window.
+    static bool IsInWindow(Vec3 point) {
+        const Vec3 seen = Camera::Main()->WorldToScreenPoint(point);
+        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Device().screenWidth &&
+               seen.y <= Device().screenHeight;
     }
 
     struct Aim {
@@ -133,15 +151,19 @@ private:
         float size = 1;  ///< A share of the arrow's full size.
     };
 
-    /// Where the tip goes, how the arrow turns and how large it is, for a target seen at `target`. It points down,
-    /// which hides less of what lies in front of its target, unless it would reach above `ceiling`, where the caption
-    /// or the rows are; then it points up. Either way it comes from another side where that one would hide the player,
-    /// and shrinks as the player comes so close that no side is clear. Where the player's body hides the target
-    /// itself, the arrow points at the body's edge in line with the target.
-    static Aim AimClearOfThePlayer(Vec2 target, float length, float ceiling) {
+    /// Where the tip goes, how the arrow turns and how large it is, for `target`, seen at `seenAt`. It points down,
+    /// which hides less of what lies in front of its target, unless it would reach above the ceiling, where the caption
+    /// or the rows are; then it points up, and not below the floor, where the caption may be instead. Either way it
+    /// comes from another side where that one would hide the player or what the player looks for in its room, and
+    /// shrinks as the player comes so close that no side is clear. Its tip stops at the edge of what it points at.
+    /// Where the player's body hides the target itself, the arrow points at the body's edge in line with the target.
+    static Aim AimClearOf(Vec2 seenAt, const SceneObject& target, float length, float floor, float ceiling) {
         const UIBox player = PlayersBody();
+        const std::optional<UIBox> own = DrawnExtentOf(target);
+        std::vector<UIBox> kept = KeptInView();
+        kept.push_back(player);
         // The arrow's body lies from the tip along the way it comes from.
-        const auto covers = [&](Vec2 tip, Vec2 from, float size) {
+        const auto covers = [&](Vec2 tip, Vec2 from, float size, const std::vector<UIBox>& boxes) {
             const float width = size * length * kArrowWidthShare;
             const Vec2 end = tip + from * (size * length);
             // Round the head, which is wide, and the shaft behind it, which is narrower.
@@ -149,28 +171,63 @@ private:
             const Vec2 neck = tip + from * (size * length * kHeadShare);
             const UIBox head{glm::min(tip, neck) - across, glm::max(tip, neck) + across};
             const UIBox shaft{glm::min(neck, end) - across * kShaftShare, glm::max(neck, end) + across * kShaftShare};
-            // Nothing of it may rise past the ceiling; where the target itself lies higher, it may lie beside it.
+            // Nothing of it may rise past the ceiling; where the target itself lies higher, it may lie beside it. Nor
+            // may it reach down into the caption at the bottom.
             const bool isTooHigh = std::max(head.high.y, shaft.high.y) > std::max(ceiling, tip.y + width / 2);
-            return isTooHigh || head.Touches(player) || shaft.Touches(player);
+            const bool isTooLow = std::min(head.low.y, shaft.low.y) < std::min(floor, tip.y - width / 2);
+            return isTooHigh || isTooLow || std::ranges::any_of(boxes, [&](const UIBox& box) {
+                       return head.Touches(box) || shaft.Touches(box);
+                   });
         };
         const Vec2 middle = (player.low + player.high) / 2.0f;
-        const float away = target.x < middle.x ? -1.0f : 1.0f;
-        const Vec2 offset = target - middle;
+        const float away = seenAt.x < middle.x ? -1.0f : 1.0f;
+        const Vec2 offset = seenAt - middle;
         const Vec2 straightAway = glm::length(offset) > 0 ? glm::normalize(offset) : Vec2(0, -1);
-        // The ways that the arrow may come from: above, below, the side away from the player, the other side, and
-        // straight away from the player's middle.
-        const std::array<Vec2, 5> sides{{{0, 1}, {0, -1}, {away, 0}, {-away, 0}, straightAway}};
+        // The ways that the arrow may come from: above, below, the side away from the player, the other side,
+        // straight away from the player's middle, and aslant from above and from below.
+        constexpr float kAslant = 0.7071f;
+        const std::array<Vec2, 9> sides{{{0, 1},
+                                         {0, -1},
+                                         {away, 0},
+                                         {-away, 0},
+                                         straightAway,
+                                         {away * kAslant, kAslant},
+                                         {-away * kAslant, kAslant},
+                                         {away * kAslant, -kAslant},
+                                         {-away * kAslant, -kAslant}}};
+        // Anywhere on a pad marks it.
+        std::vector<Vec2> places{seenAt};
+        if (const auto* pad = target.GetComponent<PadHighlight>()) places = PlacesOn(*pad);
         for (const float size : kSizes) {
-            for (const Vec2& from : sides) {
-                if (!covers(target, from, size)) return {target, DegreesFrom(from), size};
+            for (const Vec2& place : places) {
+                for (const Vec2& from : sides) {
+                    const Vec2 tip = own ? WayOut(place, from, *own) : place;
+                    if (!covers(tip, from, size, kept)) return {tip, DegreesFrom(from), size};
+                }
             }
         }
         const float smallest = kSizes.back();
-        Vec2 tip = target;
-        for (float moved = 0; moved < kFarthestSlide && covers(tip, straightAway, smallest); moved += kSlideStep) {
+        const std::vector<UIBox> body{player};
+        Vec2 tip = seenAt;
+        for (float moved = 0; moved < kFarthestSlide && covers(tip, straightAway, smallest, body);
+             moved += kSlideStep) {
             tip += straightAway * kSlideStep;
         }
         return {tip, DegreesFrom(straightAway), smallest};
+    }
+
+    /// Where a way from `from` along the unit vector `along` leaves the box, and a little beyond.
+    static Vec2 WayOut(Vec2 from, Vec2 along, const UIBox& box) {
+        float farthest = 0;
+        if (glm::all(glm::lessThan(box.low, from)) && glm::all(glm::lessThan(from, box.high))) {
+            farthest = std::numeric_limits<float>::max();
+            for (int axis = 0; axis < 2; ++axis) {
+                if (along[axis] == 0) continue;
+                const float wall = along[axis] > 0 ? box.high[axis] : box.low[axis];
+                farthest = std::min(farthest, (wall - from[axis]) / along[axis]);
+            }
+        }
+        return from + along * (farthest + kTipGap);
     }
 
     /// The turn, from pointing down, of an arrow whose body lies from its tip along `from`, a unit vector.
@@ -180,20 +237,43 @@ private:
     static UIBox PlayersBody() {
         const Player* player = CurrentPlayer();
         if (player == nullptr) return {Vec2(0), Vec2(0)};
-        const Volume body = player->GetComponent<Collider>()->WorldVolume();
-        const Vec3 half = body.HalfBounds();
-        UIBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vec2 seen(SeenAt(body.center + sign * half));
-            box.low = glm::min(box.low, seen);
-            box.high = glm::max(box.high, seen);
+        const UIBox body = SeenRound(player->GetComponent<Collider>()->WorldVolume());
+        return {body.low - kPlayerMargin, body.high + kPlayerMargin};
+    }
+
+    /// Where on the screen UI a pad is drawn: its middle first, then points nearer its edges and its corners.
+    static std::vector<Vec2> PlacesOn(const PadHighlight& pad) {
+        static constexpr std::array<Vec2, 9> kFractions{{{0.5f, 0.5f},
+                                                         {0.5f, 0.8f},
+                                                         {0.5f, 0.2f},
+                                                         {0.2f, 0.5f},
+                                                         {0.8f, 0.5f},
+                                                         {0.25f, 0.25f},
+                                                         {0.75f, 0.25f},
+                                                         {0.25f, 0.75f},
+                                                         {0.75f, 0.75f}}};
+        const UIRect& floor = *pad.Object().GetComponentInChildren<UIRect>();
+        std::vector<Vec2> places;
+        for (const Vec2& fraction : kFractions) {
+            places.emplace_back(SeenAt(floor.Object().WorldPose().Apply(Vec3(floor.PointAt(fraction), 0))));
         }
-        return {box.low - kPlayerMargin, box.high + kPlayerMargin};
+        return places;
+    }
+
+    /// What the arrow points at, as far as it is drawn, where the arrow's tip should stop: a block's body, or the
+    /// door's half circle.
+    static std::optional<UIBox> DrawnExtentOf(const SceneObject& target) {
+        if (const auto* block = target.GetComponentInParent<ThrowableObject>()) return SeenRound(DrawnBodyOf(*block));
+        const RoomBase* room = RoomOfThePlayer();
+        if (room != nullptr && &target == room->DoorPosition && room->throwIndicator->Object().IsActive()) {
+            return SeenRound(*room->throwIndicator->GetComponent<UIRect>());
+        }
+        return std::nullopt;
     }
 
     /// The top of the window, on the screen UI.
     static float Top() { return (kReferenceResolution.y + WindowSizeInUI().y) / 2; }
+    static float Bottom() { return (kReferenceResolution.y - WindowSizeInUI().y) / 2; }
 
     void WhenDisabled() override { Highlight(nullptr); }
 
@@ -225,6 +305,28 @@ SceneObject& AddPulsingArrow(SceneObject& parent, std::string name) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Whether it marks something, not whether its marker shows now, which follows from where the camera looks.
+const UnlockIndicator* MarkingPointer() {
+    const SceneLevelHandler* level = CurrentLevel();
+    const UnlockIndicator* pointer = level != nullptr ? level->UnlockIndicatorUI.Get() : nullptr;
+    if (pointer == nullptr || !pointer->IsRunning() || !pointer->IsTutorialActive) return nullptr;
+    return pointer->GetTarget() != nullptr ? pointer : nullptr;
+}
+
+}  // namespace
+
+const SceneObject* MarkedByThePointer() {
+    const UnlockIndicator* pointer = MarkingPointer();
+    return pointer != nullptr ? pointer->GetTarget() : nullptr;
+}
+
+float PointerReach() {
+    const UnlockIndicator* pointer = MarkingPointer();
+    return pointer != nullptr ? PointerLayout::ArrowLengthAt(pointer->MarkerScale().x) : 0;
+}
 
 void AddPointer(SceneObject& canvas) {
     SceneObject& root = AddRect(canvas, "Pointer");

@@ -1,5 +1,6 @@
 #include "content/hud/parts.h"
 #include "framework/ui/hand_tutorials.h"
+#include "framework/ui/level_canvas_handler.h"
 #include "game/arena/countdown_handler.h"
 #include "game/arena/scene_level_handler.h"
 #include "game/hud/boss_widgets.h"
@@ -56,11 +57,11 @@ void AddCountdown(SceneObject& canvas, const MatchHudSetup& setup) {
     auto& countdown = root.Add<CountdownHandler>();
     countdown.countdownCompleteEvent = &setup.countdownComplete;
     countdown.countDownTime = setup.countdownSeconds;
-    // The level's banner flies over the rooms, and the countdown's seconds are the player's to choose in.
-    countdown.isHeldBack = [] {
-        const auto* banner = Scenes().FindComponent<VelmoraGames::HeaderTextTutorial>();
-        return banner != nullptr && banner->Object().IsActive();
-    };
+    // The level's banners fly over the rooms, and the countdown's seconds are the player's to choose in.
+    setup.level.GetComponentInChildren<VelmoraGames::LevelCanvasHandler>(Inactive::Include)
+        ->OnHeaderTextShown.Add(&countdown, [&countdown](VelmoraGames::HeaderTextTutorial& banner) {
+            countdown.HoldBackWhileUp(banner.Object());
+        });
 
     // The handler shows the radial image and leaves it empty; the dial is its child so as to appear with it.
     SceneObject& clock = AddRect(root, "Clock", {{0, kSecondRowY}, {112, 112}, anchor::kTop});
@@ -93,7 +94,7 @@ void AddBossHealth(SceneObject& canvas, const MatchHudSetup& setup) {
     boss.fillImage = &AddBar(*boss.panel, {{-80, 0}, {540, 52}}, palette::kRed);
     boss.fillImage2 = &AddGloss(*boss.fillImage);
     AddLabel(*boss.panel, "BOSS", {{-80, 0}, {300, 50}}, 36);
-    boss.alertIndicator = &AddImage(*boss.panel, "hud/alert", {{-370, 0}, {112, 112}});
+    boss.alertIndicator = &AddImage(*boss.panel, "hud/alert", {{-370, 0}, Vec2(2 * kRowHalfHeight)});
     AddImage(boss.alertIndicator->Object(), "hud/boss", Fill(Vec2(20), {0, 2}));
 
     boss.bossDiedPanel = &AddPlate(root, {.size = {580, 96}}, palette::kGold).Object();

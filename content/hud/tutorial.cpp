@@ -71,7 +71,30 @@ private:
     }
 };
 
+/// The caption's plate while any of it shows.
+const SceneObject* ShownCaption() {
+    const TutorialManager* manager = TutorialManager::Instance();
+    const auto* caption = manager != nullptr ? manager->GetComponent<TutorialCaption>() : nullptr;
+    if (caption == nullptr || !caption->plate->IsActive() || caption->plate->LocalScale().x <= 0) return nullptr;
+    return caption->plate;
+}
+
 }  // namespace
+
+float DisplayReachFromTop() {
+    float reach = -kThirdRowY + kRowHalfHeight;
+    if (ShownCaption() != nullptr && IsCaptionOnTop()) {
+        const Box box = CaptionBox();
+        reach = std::max(reach, -box.at.y + box.size.y / 2);
+    }
+    return reach;
+}
+
+float DisplayReachFromBottom() {
+    if (ShownCaption() == nullptr || IsCaptionOnTop()) return 0;
+    const Box box = CaptionBox();
+    return box.at.y + box.size.y / 2;
+}
 
 bool IsCaptionOnTop() {
     const Player* player = CurrentPlayer();

@@ -39,6 +39,7 @@ void LevelCanvasHandler::TryShowHeaderText(const std::string& headerText) {
     if (headerTextTutorialPosition) headerTextTutorial->SetAppearPosition(headerTextTutorialPosition->GetPosition());
     headerTextTutorial->Text = headerText;
     headerTextTutorial->Appear();
+    OnHeaderTextShown.Raise(*headerTextTutorial);
 }
 
 void LevelCanvasHandler::TryHideHeaderText() {

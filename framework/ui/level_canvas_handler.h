@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace VelmoraGames {
 
@@ -21,6 +22,8 @@ public:
     /// An empty text shows nothing.
     virtual void TryShowHeaderText(const std::string& headerText);
     virtual void TryHideHeaderText();
+    /// Raised with each header text that it shows, as it starts to appear.
+    platform::Event<HeaderTextTutorial&> OnHeaderTextShown;
 
     void Appear();
     void Disappear();

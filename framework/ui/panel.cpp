@@ -49,6 +49,8 @@ void BasePanel::Appear(OptionalSeconds delay, OptionalSeconds duration) {
 
 void BasePanel::Disappear(OptionalSeconds delay, OptionalSeconds duration) {
     if (IsDisappearing() || !Object().IsActive()) return;
+    // What is going takes no press: one meant for what lies under it gets there at once, and keeps its drag.
+    SetBlocksRaycasts(false);
     PreDisappear();
     OnPreDisappear.Raise();
     StopSequences();

@@ -37,7 +37,7 @@ void CountdownHandler::SetStarted(bool started) {
 }
 
 void CountdownHandler::EachFrame() {
-    if (isCountdownCompleted || (isHeldBack && isHeldBack())) return;
+    if (isCountdownCompleted || IsHeldBack()) return;
     if (std::exchange(isDue, false)) SetStarted(true);
     if (!isStarted) return;
     countDownTime -= FrameTime();
@@ -53,6 +53,15 @@ void CountdownHandler::EachFrame() {
 void CountdownHandler::HandleCountdownComplete() {
     isCountdownCompleted = true;
     countdownCompleteEvent->Raise();
+}
+
+void CountdownHandler::HoldBackWhileUp(SceneObject& banner) {
+    banners.emplace_back(banner);
+}
+
+bool CountdownHandler::IsHeldBack() {
+    std::erase_if(banners, [](const Ref<SceneObject>& banner) { return !banner || !banner->IsActive(); });
+    return !banners.empty();
 }
 
 void CountdownHandler::HandleOnEnteredRoom() {

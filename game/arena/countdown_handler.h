@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <vector>
 
 #include "framework/core/game_event.h"
 #include "platform/ui/graphics.h"
@@ -9,8 +9,8 @@
 std::string CountdownText(double seconds);
 
 /// The countdown in which everyone chooses a room. At zero it hides its clock, raises its event and leaves the rest to
-/// the listeners. It shows three seconds into the level, or once `isHeldBack` lets it if that is later, and stands
-/// still while `isHeldBack` holds.
+/// the listeners. It shows three seconds into the level, or once the banners that it was told of have gone if that is
+/// later, and stands still while any of them is up.
 class CountdownHandler final : public platform::Component {
 public:
     GameEvent* countdownCompleteEvent = nullptr;
@@ -21,18 +21,20 @@ public:
     platform::Text* chooseARoomText = nullptr;
     platform::Image* capturedPanel = nullptr;
     platform::Text* capturedText = nullptr;
-    /// While it holds, something such as the level's banner covers the screen, and the player cannot yet choose.
-    std::function<bool()> isHeldBack;
-
     void HandleCountdownComplete();
+    /// Something such as the level's banner covers the screen, and the player cannot choose while its object is there
+    /// and active.
+    void HoldBackWhileUp(platform::SceneObject& banner);
 
 private:
     void AtFirstFrame() override;
     void EachFrame() override;
     void SetStarted(bool started);
     void HandleOnEnteredRoom();
+    bool IsHeldBack();
 
     bool isDue = false;  ///< Its three seconds have passed, and it has not been shown yet.
     bool isStarted = false;
     bool isCountdownCompleted = false;
+    std::vector<platform::Ref<platform::SceneObject>> banners;  ///< That may still be up.
 };

@@ -19,6 +19,8 @@ public:
     void SetTarget(platform::SceneObject* newTarget, platform::Vec3 scale, bool lookAtCamera);
     void SetTarget(platform::SceneObject* /*newTarget*/) {}
     platform::SceneObject* GetTarget() const { return target; }
+    /// The marker's scale on its target, given with the target.
+    platform::Vec3 MarkerScale() const { return indicatorScale; }
     void SetAnchorPoint() { visibleIndicator->SetPivot(platform::Vec2(-0.5f)); }
 
 private:

@@ -27,16 +27,31 @@ void main() {
 }
 )glsl";
 
+/// `HIDDEN_BY_WORLD` compares with the world's depth, which may have fewer pixels than the picture, so that each of
+/// its texels spans several of the picture's. What lies on a surface of the world, and so is as deep as the surface
+/// one texel away, is let through.
 constexpr std::string_view kFragmentShader = R"glsl(
 in vec2 atlasPosition;
 in vec4 tint;
 uniform sampler2D atlas;
+#ifdef HIDDEN_BY_WORLD
+uniform highp sampler2DShadow worldDepth;
+uniform vec2 pictureSize;
+uniform float pixelsPerTexel;
+#endif
 out vec4 result;
 
 void main() {
     result = texture(atlas, atlasPosition) * tint;
+#ifdef HIDDEN_BY_WORLD
+    float depth = gl_FragCoord.z - fwidth(gl_FragCoord.z) * (pixelsPerTexel + 1.0);
+    result *= texture(worldDepth, vec3(gl_FragCoord.xy / pictureSize, depth));
+#endif
 }
 )glsl";
+
+/// The texture unit of the world's depth; the atlas has the first.
+constexpr int kWorldDepthUnit = 1;
 
 /// Also multiplies colours by their opacity, so that filtering leaves no dark fringes.
 Bitmap Padded(const Bitmap& picture) {
@@ -53,7 +68,10 @@ Bitmap Padded(const Bitmap& picture) {
 
 }  // namespace
 
-FlatBatch::FlatBatch(FrameStats& stats) : stats(stats), program(kVertexShader, kFragmentShader) {
+FlatBatch::FlatBatch(FrameStats& stats)
+    : stats(stats),
+      program(kVertexShader, kFragmentShader),
+      hiddenByWorldProgram(kVertexShader, kFragmentShader, "#define HIDDEN_BY_WORLD") {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     gl::PointAttribute(0, 3, sizeof(FlatVertex), offsetof(FlatVertex, position));
@@ -62,7 +80,7 @@ FlatBatch::FlatBatch(FrameStats& stats) : stats(stats), program(kVertexShader, k
 
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &atlasSide);
     atlasSide = std::min(atlasSide, kAtlasSide);
-    gl::AllocateSquare(atlas, GL_RGBA8, atlasSide);
+    gl::Allocate(atlas, GL_RGBA8, glm::ivec2(atlasSide));
     EmptyAtlas();
 }
 
@@ -104,10 +122,16 @@ std::optional<glm::ivec2> FlatBatch::Allocate(glm::ivec2 size) {
     return glm::ivec2(shelf->usedWidth - size.x, shelf->top);
 }
 
-void FlatBatch::Begin(const Mat4& newToClip, bool newIsDepthTested) {
-    if (newToClip != toClip || newIsDepthTested != isDepthTested) Flush();
+void FlatBatch::ShowWorld(const gl::RenderTarget& newWorld, glm::ivec2 newPictureSize) {
+    Flush();
+    world = &newWorld;
+    pictureSize = newPictureSize;
+}
+
+void FlatBatch::Begin(const Mat4& newToClip, Hiding newHiding) {
+    if (newToClip != toClip || newHiding != hiding) Flush();
     toClip = newToClip;
-    isDepthTested = newIsDepthTested;
+    hiding = newHiding;
 }
 
 void FlatBatch::Add(std::span<const FlatVertex> corners) {
@@ -118,13 +142,23 @@ void FlatBatch::Add(std::span<const FlatVertex> corners) {
 
 void FlatBatch::Flush() {
     if (vertices.empty()) return;
-    program.Use();
-    program.Set("toClip", toClip);
+    const bool isHiddenByWorld = hiding == Hiding::ByWorld && world != nullptr;
+    const gl::Program& used = isHiddenByWorld ? hiddenByWorldProgram : program;
+    used.Use();
+    used.Set("toClip", toClip);
+    if (isHiddenByWorld) {
+        glActiveTexture(GL_TEXTURE0 + kWorldDepthUnit);
+        glBindTexture(GL_TEXTURE_2D, world->Depth());
+        glActiveTexture(GL_TEXTURE0);
+        used.Set("worldDepth", kWorldDepthUnit);
+        used.Set("pictureSize", Vec2(pictureSize));
+        used.Set("pixelsPerTexel", static_cast<float>(pictureSize.x) / static_cast<float>(world->Size().x));
+    }
     glBindTexture(GL_TEXTURE_2D, atlas);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     gl::Upload(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
-    (isDepthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+    (hiding == Hiding::ByDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));

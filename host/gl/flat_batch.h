@@ -6,7 +6,7 @@
 
 #include "host/bitmap.h"
 #include "host/frame_stats.h"
-#include "host/gl/objects.h"
+#include "host/gl/render_target.h"
 
 namespace host {
 
@@ -20,6 +20,15 @@ struct FlatVertex {
 struct AtlasRegion {
     platform::Vec2 bottomLeft;
     platform::Vec2 topRight;
+};
+
+/// What hides a polygon.
+enum class Hiding {
+    None,
+    /// What is nearer in the bound framebuffer's depth.
+    ByDepth,
+    /// What is nearer in the world's depth, as `ShowWorld` gave it, drawn at a size of its own.
+    ByWorld,
 };
 
 /// Draws unlit polygons in the order they come. All their pictures share one atlas, so one call draws them all.
@@ -38,8 +47,11 @@ public:
     /// A place in the atlas that is always plain white.
     platform::Vec2 WhiteUv() const { return whiteUv; }
 
+    /// The world that `Hiding::ByWorld` hides behind, and the size of the picture drawn over it. It must last as long
+    /// as anything is drawn so.
+    void ShowWorld(const gl::RenderTarget& world, glm::ivec2 pictureSize);
     /// Sets how the polygons that follow are drawn.
-    void Begin(const platform::Mat4& toClip, bool isDepthTested);
+    void Begin(const platform::Mat4& toClip, Hiding hiding);
     /// The corners are those of a convex polygon, in order.
     void Add(std::span<const FlatVertex> corners);
     void Flush();
@@ -57,11 +69,14 @@ private:
 
     FrameStats& stats;
     gl::Program program;
+    gl::Program hiddenByWorldProgram;
     gl::VertexArray vertexArray;
     gl::Buffer vertexBuffer;
     std::vector<FlatVertex> vertices;
     platform::Mat4 toClip{1};
-    bool isDepthTested = false;
+    Hiding hiding = Hiding::None;
+    const gl::RenderTarget* world = nullptr;
+    glm::ivec2 pictureSize{1};
 
     gl::Texture atlas;
     int atlasSide = 0;

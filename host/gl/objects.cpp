@@ -55,8 +55,16 @@ void Program::Use() const {
     glUseProgram(name);
 }
 
+void Program::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(name, uniform), value);
+}
+
 void Program::Set(const char* uniform, float value) const {
     glUniform1f(glGetUniformLocation(name, uniform), value);
+}
+
+void Program::Set(const char* uniform, platform::Vec2 value) const {
+    glUniform2fv(glGetUniformLocation(name, uniform), 1, glm::value_ptr(value));
 }
 
 void Program::Set(const char* uniform, platform::Vec3 value) const {
@@ -67,9 +75,9 @@ void Program::Set(const char* uniform, const platform::Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(name, uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void AllocateSquare(const Texture& texture, GLenum format, int side) {
+void Allocate(const Texture& texture, GLenum format, glm::ivec2 size) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, side, side);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

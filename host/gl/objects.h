@@ -41,7 +41,9 @@ public:
     void Use() const;
 
     /// Only while the program is in use.
+    void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, platform::Vec2 value) const;
     void Set(const char* uniform, platform::Vec3 value) const;
     void Set(const char* uniform, const platform::Mat4& value) const;
 
@@ -49,8 +51,8 @@ private:
     GLuint name;
 };
 
-/// Makes `texture` a smoothly filtered square of that side, and leaves it bound.
-void AllocateSquare(const Texture& texture, GLenum format, int side);
+/// Makes `texture` a smoothly filtered picture of that size, and leaves it bound.
+void Allocate(const Texture& texture, GLenum format, glm::ivec2 size);
 
 /// OpenGL takes a place in a bound buffer as if it were an address.
 inline const void* BufferOffset(std::size_t bytes) {

@@ -29,7 +29,7 @@ void UIRenderer::DrawInWorld(std::span<const UIDrawItem> items, const View& came
     Mat4 toClip = camera.WorldToClip();
     toClip[3].z -= kDepthLead;
     for (const bool onTop : {false, true}) {
-        batch.Begin(toClip, !onTop);
+        batch.Begin(toClip, onTop ? Hiding::None : Hiding::ByWorld);
         for (const UIDrawItem& item : items) {
             if (item.drawsOnTop != onTop) continue;
             const Vec3 center = item.transform * Vec4(item.size / 2.0f, 0, 1);
@@ -41,7 +41,7 @@ void UIRenderer::DrawInWorld(std::span<const UIDrawItem> items, const View& came
 void UIRenderer::DrawOnScreen(std::span<const UIDrawItem> items, Vec2 screenSize) {
     Mat4 toClip = glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y);
     toClip[2].z = 0;  // Nothing on the screen is too near or too far.
-    batch.Begin(toClip, false);
+    batch.Begin(toClip, Hiding::None);
     for (const UIDrawItem& item : items) Draw(item, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "host/window/window.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "host/host_error.h"
 
@@ -14,6 +15,12 @@ constexpr glm::ivec2 kFallbackSize{540, 960};
 constexpr glm::ivec2 kPortrait{9, 16};
 constexpr int kLeastSide = 160;
 constexpr int kIconWidth = 128;
+/// In bytes. The graphics driver keeps each picture of the window's size in a block of its own. Once it has freed one,
+/// the allocator would serve the blocks of the next size from its heap, which sizes that change at each resize tear
+/// into pieces that it never gives back: a window resized 600 times came to hold 150 to 400 MB more. Larger blocks
+/// are mapped apart, and go back to the system as each is freed; the smaller ones that the driver makes anew in each
+/// frame stay on the heap, which is quicker.
+constexpr int kLargestHeapBlock = 1024 * 1024;
 
 /// The largest portrait window that fits into that room, in whole steps of its shape so that it keeps it exactly.
 glm::ivec2 LargestPortrait(glm::ivec2 room) {
@@ -92,6 +99,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title) {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

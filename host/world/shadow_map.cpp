@@ -46,7 +46,7 @@ int ShadowMap::SideFor(Vec2 screenSize) {
 }
 
 ShadowMap::ShadowMap(int side) : side(side) {
-    gl::AllocateSquare(depth, GL_DEPTH_COMPONENT24, side);
+    gl::Allocate(depth, GL_DEPTH_COMPONENT24, glm::ivec2(side));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);

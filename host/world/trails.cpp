@@ -26,7 +26,7 @@ std::array<FlatVertex, 2> Rung(const TrailRenderer& trail, std::size_t index, Ve
 }  // namespace
 
 void DrawTrails(FlatBatch& batch, const View& camera, Vec3 eye) {
-    batch.Begin(camera.WorldToClip(), true);
+    batch.Begin(camera.WorldToClip(), Hiding::ByDepth);
     TrailRenderer::ForEachRunning([&](const TrailRenderer& trail) {
         const auto points = trail.Points();
         if (points.size() < 2) return;

@@ -1,6 +1,7 @@
 #include "platform/navigation/nav_agent.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/navigation/crowd.h"
 #include "platform/navigation/nav_surface.h"
@@ -17,6 +18,9 @@ constexpr float kFinalApproach = 1;
 constexpr float kSlowestTurningSpeed = 0.1f;
 /// Agents whose ways survive a rebuild look for better ones in turns, spread over this many frames.
 constexpr int kReconsideringFrames = 8;
+/// Metres between the points of a trail, and how many it keeps: enough to reach back out of the deepest obstacle.
+constexpr float kTrailSpacing = 0.25f;
+constexpr std::size_t kTrailLength = 16;
 
 }  // namespace
 
@@ -41,6 +45,7 @@ void NavAgent::Move(Vec3 offset) {
     if (!IsRunning() || !Settle()) return;
     route->SlideTo(route->Here().position + Flat(offset));
     surface->crowd->Place(member, route->Here());
+    Retrace();
     PlaceObject();
 }
 
@@ -75,11 +80,14 @@ bool NavAgent::Settle() {
     if (surface && surfaceVersion == mesh.Version() && !wasMoved) return route != nullptr;
 
     surface = current;
-    surfaceVersion = mesh.Version();
+    const int knownVersion = std::exchange(surfaceVersion, mesh.Version());
     if (route) route->SetFilter(filter);
     if (route && !wasMoved && route->TryKeep()) return true;
 
-    const auto footing = mesh.Footing(route && !wasMoved ? route->Here().position : Position(), filter);
+    // Put somewhere, it has come from nowhere.
+    if (wasMoved || !route) trail.clear();
+    const auto footing =
+        mesh.Footing(route && !wasMoved ? route->Here().position : Position(), filter, {knownVersion, trail});
     if (!footing) {
         LeaveGround();
     } else if (route) {
@@ -91,6 +99,7 @@ bool NavAgent::Settle() {
         member = current->crowd->Add(*footing);
     }
     objectPosition = Position();
+    if (route) Retrace();
     if (route && destination) LeadRoute();
     return route != nullptr;
 }
@@ -159,6 +168,7 @@ void NavAgent::FollowCrowd(float seconds) {
     route->SlideTo(givesWay ? jostled : route->Here().position + velocity * seconds);
     if (Flat(route->Here().position) != Flat(jostled)) crowd.Place(member, route->Here());
 
+    Retrace();
     PlaceObject();
     if (updateRotation && glm::length(velocity) > kSlowestTurningSpeed) TurnToward(velocity, seconds);
 }
@@ -167,6 +177,13 @@ void NavAgent::PlaceObject() {
     if (!updatePosition) return;
     if (const Vec3 position = route->Here().position; position != objectPosition) Object().SetPosition(position);
     objectPosition = Position();
+}
+
+void NavAgent::Retrace() {
+    const Vec3 here = route->Here().position;
+    if (!trail.empty() && glm::length(Flat(here - trail.back())) < kTrailSpacing) return;
+    if (trail.size() == kTrailLength) trail.erase(trail.begin());
+    trail.push_back(here);
 }
 
 void NavAgent::TurnToward(Vec3 direction, float seconds) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/navigation/tile_baker.h"
 #include "platform/scene/roster.h"
@@ -70,6 +71,8 @@ private:
     void Steer(float seconds);
     void FollowCrowd(float seconds);
     void PlaceObject();
+    /// Adds where it is now to its trail, if it has come far enough since the last point.
+    void Retrace();
     void TurnToward(Vec3 direction, float seconds);
 
     std::optional<Vec3> destination;
@@ -79,6 +82,9 @@ private:
     int member = 0;                  ///< Its number in the surface's crowd, while it has ground.
     bool isWaitingToSearch = false;  ///< Listed among its surface's waiting searches.
     Vec3 objectPosition{0};          ///< Where the agent last saw or put its object.
+    /// Where it has lately walked since it was last put somewhere, oldest first, with a point for each short stretch:
+    /// the side of a new obstacle that it came from.
+    std::vector<Vec3> trail;
 };
 
 }  // namespace platform

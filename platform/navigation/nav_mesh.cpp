@@ -61,8 +61,16 @@ NavMesh::NavMesh() : firstSlotByTile(kMaxTiles) {
 int NavMesh::Update(std::vector<Footprint> newFootprints, Clearance newClearance) {
     const bool isAllStale = clearance != newClearance;
     clearance = newClearance;
+    std::ranges::sort(newFootprints, std::less<>());
+    std::vector<int> newArrivals;
+    newArrivals.reserve(newFootprints.size());
+    for (const Footprint& each : newFootprints) {
+        const auto old = std::ranges::lower_bound(footprints, each);
+        const bool isOld = old != footprints.end() && *old == each;
+        newArrivals.push_back(isOld ? arrivals[old - footprints.begin()] : version + 1);
+    }
     footprints = std::move(newFootprints);
-    std::ranges::sort(footprints, std::less<>());
+    arrivals = std::move(newArrivals);
 
     auto inputs = InputByTile();
     for (const auto& [index, tile] : tiles) inputs.try_emplace(index);
@@ -221,11 +229,11 @@ std::optional<NavPoint> NavMesh::FirstHolding(std::span<const Patch> among, Vec3
     return holding;
 }
 
-std::optional<NavPoint> NavMesh::Footing(Vec3 position, NavFilter filter) const {
+std::optional<NavPoint> NavMesh::Footing(Vec3 position, NavFilter filter, NavWalk walk) const {
     const std::vector<Patch>& patches = IslandsOf(filter).patches;
     const auto nearest = Nearest(patches, position, filter, [](Vec3) { return true; });
     const auto isClear = [&](Vec3 point) {
-        return !IsObstacleBetween(position, point, filter) && !IsAcrossObstacle(position, point, filter);
+        return !IsObstacleBetween(position, point, filter) && !IsAcrossObstacle(position, point, filter, walk);
     };
     if (!nearest || isClear(nearest->position)) return nearest;
     const float farthest = glm::length(Flat(nearest->position - position)) + kLongestDetour;
@@ -257,19 +265,27 @@ bool NavMesh::IsObstacleBetween(Vec3 from, Vec3 to, NavFilter filter) const {
     });
 }
 
-/// One who stands where an obstacle has come leaves it on the side where it stood, and not through a doorway that the
-/// obstacle stands in.
-bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter) const {
-    return std::ranges::any_of(footprints, [&](const Footprint& each) {
-        if (!IsInTheWay(each, from.y, filter) || each.DistanceTo(from) >= clearance.radius) return false;
+/// One who stands where an obstacle has come leaves it on the side that it came from, and not through a doorway that
+/// the obstacle stands in: a monster that a new block of a barricade covers halfway through the gap stays outside.
+bool NavMesh::IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter, NavWalk walk) const {
+    for (std::size_t index = 0; index < footprints.size(); ++index) {
+        const Footprint& each = footprints[index];
+        const auto isCovered = [&](Vec3 point) { return each.DistanceTo(point) < clearance.radius; };
+        if (!IsInTheWay(each, from.y, filter) || !isCovered(from)) continue;
         // One that is no longer than it is deep, a building, has no two sides; the nearest way out is the way out.
-        if (each.halfLength <= each.halfWidth) return false;
-        const Vec2 start = each.OffsetOf(from);
+        if (each.halfLength <= each.halfWidth) continue;
+        // Beside an obstacle that it knew, as one is that walks along a barricade and round its end, it stays where it
+        // is; the trail would lead round the end to the other side.
+        const bool isNew = arrivals[index] > walk.knownVersion;
+        const auto cameFrom =
+            isNew ? std::find_if_not(walk.trail.rbegin(), walk.trail.rend(), isCovered) : walk.trail.rend();
+        const Vec2 start = each.OffsetOf(cameFrom == walk.trail.rend() ? from : *cameFrom);
         const Vec2 end = each.OffsetOf(to);
         // Beyond its ends the obstacle divides nothing, and a step aside may overstep its middle by less than a body.
         const float reach = std::max(each.halfLength, each.halfWidth) + each.radius + clearance.radius;
-        return (start.y < 0) != (end.y < 0) && std::abs(end.y) > clearance.radius && std::abs(end.x) < reach;
-    });
+        if ((start.y < 0) != (end.y < 0) && std::abs(end.y) > clearance.radius && std::abs(end.x) < reach) return true;
+    }
+    return false;
 }
 
 NavPoint NavMesh::NearestReachable(dtPolyRef from, Vec3 target, NavFilter filter) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -17,6 +18,13 @@ struct NavPoint {
     Vec3 position{0};
 };
 
+/// What someone has walked since it last knew the surface: the surface's `Version` then, and where it went, oldest
+/// first.
+struct NavWalk {
+    int knownVersion = 0;
+    std::span<const Vec3> trail;
+};
+
 /// The baked surface, and which parts of it hang together. It has one storey: "nearest" ignores height.
 class NavMesh {
 public:
@@ -28,11 +36,15 @@ public:
     int Version() const { return version; }
 
     /// Where something at `position` that keeps to `filter` gets onto the surface: the nearest point, if possible with
-    /// no obstacle between and on the same side of each obstacle that it stands in.
-    std::optional<NavPoint> Footing(Vec3 position, NavFilter filter) const;
+    /// no obstacle between and on the same side of each obstacle that it stands in. Of an obstacle that has come since
+    /// `walk.knownVersion`, the side is the one that it came from: that of the latest point of its trail clear of the
+    /// obstacle, if any.
+    std::optional<NavPoint> Footing(Vec3 position, NavFilter filter, NavWalk walk = {}) const;
     /// The point nearest to `target` that can be walked to from the polygon `from` on the ground of `filter`.
     NavPoint NearestReachable(dtPolyRef from, Vec3 target, NavFilter filter) const;
 
+    /// What the last `Update` baked from, sorted.
+    const std::vector<Footprint>& Footprints() const { return footprints; }
     /// The corners of every polygon of the ground of `filter`, tile by tile.
     std::vector<std::vector<Vec3>> Outlines(NavFilter filter) const;
 
@@ -78,14 +90,15 @@ private:
     /// Whether an obstacle stands in the way of one who keeps to `filter`, at a height that matters to one at `feet`.
     bool IsInTheWay(const Footprint& obstacle, float feet, NavFilter filter) const;
     bool IsObstacleBetween(Vec3 from, Vec3 to, NavFilter filter) const;
-    /// Whether `to` lies across the middle of an obstacle that `from` stands in.
-    bool IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter) const;
+    /// Whether `to` lies across the middle of an obstacle that `from` stands in from the side that it came from.
+    bool IsAcrossObstacle(Vec3 from, Vec3 to, NavFilter filter, NavWalk walk) const;
     template <class Accept>
     std::optional<NavPoint> Nearest(std::span<const Patch> among, Vec3 target, NavFilter filter, Accept accept) const;
     /// The first of `among` whose polygon holds `target` as seen from above, with the point itself.
     std::optional<NavPoint> FirstHolding(std::span<const Patch> among, Vec3 target, NavFilter filter) const;
 
     std::vector<Footprint> footprints;
+    std::vector<int> arrivals;  ///< By footprint, the first version that it shaped.
     Clearance clearance;
     std::map<TileIndex, Tile> tiles;
     dtNavMesh mesh;  ///< After `tiles`, whose memory it reads as it is destroyed.

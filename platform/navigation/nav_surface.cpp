@@ -34,6 +34,10 @@ void NavSurface::Build() {
     // Agents notice by themselves, so several rebuilds in one frame cost them one new plan.
 }
 
+const std::vector<Footprint>& NavSurface::Footprints() const {
+    return mesh->Footprints();
+}
+
 std::vector<std::vector<Vec3>> NavSurface::Outlines(NavFilter filter) const {
     return mesh->Outlines(filter);
 }

@@ -33,6 +33,9 @@ public:
     int BuildCount() const { return buildCount; }
     /// How many tiles the last `Build` baked.
     int BakedTileCount() const { return bakedTileCount; }
+    /// What the last `Build` baked from, sorted: the obstacles that the agents have found in their way, which
+    /// colliders that have come or gone since have not changed.
+    const std::vector<Footprint>& Footprints() const;
     /// The corners of every polygon of the ground that those who keep to `filter` walk on.
     std::vector<std::vector<Vec3>> Outlines(NavFilter filter) const;
 

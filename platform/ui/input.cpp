@@ -62,8 +62,8 @@ void InputSystem::Deliver() {
             DeliverPress(finger);
         } else if (phase == Touch::Phase::Release) {
             DeliverRelease(finger);
-        } else if (const auto hold = holds.find(finger.id); hold != holds.end()) {
-            hold->second.Tell(&IPointerReceiver::WhenPointerDragged, finger);
+        } else {
+            DeliverDrag(finger);
         }
     }
 }
@@ -78,6 +78,23 @@ void InputSystem::DeliverPress(const Finger& finger) {
     hold.Tell(&IPointerReceiver::WhenPointerPressed, finger);
 }
 
+void InputSystem::DeliverDrag(const Finger& finger) {
+    const auto entry = holds.find(finger.id);
+    if (entry == holds.end()) return;
+    Hold& hold = entry->second;
+    // A finger that stays down on a control that has gone, or that takes no more presses, walks on, where nothing else
+    // is under it. Never to another control, which a drag must not press.
+    if (hold.HasLetGo() && PressTargetAt(finger.position) == nullptr) {
+        if (SceneObject* joystick = LiveJoystick()) {
+            hold.Tell(&IPointerReceiver::WhenPointerReleased, finger);
+            hold = Hold(joystick);
+            hold.Tell(&IPointerReceiver::WhenPointerPressed, finger);
+            return;
+        }
+    }
+    hold.Tell(&IPointerReceiver::WhenPointerDragged, finger);
+}
+
 void InputSystem::DeliverRelease(const Finger& finger) {
     if (const auto entry = holds.extract(finger.id)) {
         const Hold& hold = entry.mapped();
@@ -89,7 +106,14 @@ void InputSystem::DeliverRelease(const Finger& finger) {
 }
 
 InputSystem::Hold::Hold(SceneObject* target)
-    : object(target), deactivationCount(target != nullptr ? target->DeactivationCount() : 0) {}
+    : object(target),
+      deactivationCount(target != nullptr ? target->DeactivationCount() : 0),
+      isControl(target != nullptr && target->GetComponent<Joystick>() == nullptr) {}
+
+bool InputSystem::Hold::HasLetGo() const {
+    const SceneObject* target = Target();
+    return isControl && (target == nullptr || !UIState::Of(target).takesInput);
+}
 
 SceneObject* InputSystem::Hold::Target() const {
     return object && object->DeactivationCount() == deactivationCount ? object.Get() : nullptr;

@@ -38,14 +38,18 @@ private:
         Hold() = default;
         explicit Hold(SceneObject* target);
         SceneObject* Target() const;
+        /// A control that was pressed has gone, or takes no more presses.
+        bool HasLetGo() const;
         void Tell(void (IPointerReceiver::*hook)(const Finger&), const Finger& finger) const;
 
         Ref<SceneObject> object;
         unsigned deactivationCount = 0;
+        bool isControl = false;  ///< Anything pressed but the joystick.
     };
 
     void Deliver();
     void DeliverPress(const Finger& finger);
+    void DeliverDrag(const Finger& finger);
     void DeliverRelease(const Finger& finger);
 
     std::vector<Touch> waitingTouches;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/boot.h"
 #include "framework/core/delay_method.h"
 #include "framework/core/game_service.h"
@@ -9,6 +11,8 @@
 #include "framework/ui/menus.h"
 #include "framework/ui/panel_services.h"
 #include "framework/ui/popups.h"
+#include "game/arena/scene_level_handler.h"
+#include "game/characters/character_kinds.h"
 #include "platform/device/device.h"
 #include "platform/time/clock.h"
 #include "platform/ui/input.h"
@@ -206,6 +210,119 @@ TEST_F(GameScreensTest, AVictoryInPlaceOfDefeatTakesNoTapMeantForRevive) {
     Tap(Find<GameWonMenu>()->priceButton->Object());
     EXPECT_TRUE(RunUntil([] { return Find<LoadingPanel>()->IsVisible(); }, 1));
 }
+
+/// A person who shuts what covers the screen and drags at once: at a steady frame rate or a slow one, with a new
+/// finger that comes down that long after the tap, or with the tapping finger kept down.
+struct DragAfterClosing {
+    const char* name;
+    double framesPerSecond;
+    /// From the closing tap to the drag's press; none for the closing finger itself.
+    std::optional<double> pressAfter;
+    Vec2 pressAt;  ///< A fraction of the screen, from the bottom left.
+};
+
+void PrintTo(const DragAfterClosing& drag, std::ostream* out) {
+    *out << drag.name;
+}
+
+class DragAfterClosingTest : public GameScreensTest, public testing::WithParamInterface<DragAfterClosing> {
+protected:
+    static Vec3 PlayerAt() { return CurrentPlayer()->Object().Position(); }
+
+    void AwaitPlay() {
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return Velmora::HasService<PanelService>() && Find<GamePlayMenu>() != nullptr &&
+                       Find<GamePlayMenu>()->IsVisible();
+            },
+            30));
+        Run(1);
+    }
+
+    /// A second and a half of a finger that came down, sideways by `side` (1 to the right, -1 to the left), then
+    /// lifted. How far the player went.
+    float Drag(Finger finger, float side) {
+        constexpr double kDragTime = 1.5;
+        constexpr double kTurnTime = 0.2;
+        const float reach = 0.3f * static_cast<float>(Device().screenWidth) * side;
+        const Vec3 start = PlayerAt();
+        const Vec2 pressedAt = finger.position;
+        for (double dragged = 0; dragged < kDragTime; dragged += frameTime) {
+            finger.position = pressedAt + Vec2(reach * static_cast<float>(std::min(1.0, dragged / kTurnTime)), 0);
+            Input().MoveFinger(finger);
+            Step();
+        }
+        Input().ReleaseFinger(finger);
+        Step();
+        return glm::distance(Flat(start), Flat(PlayerAt()));
+    }
+
+    Finger DragFinger() const {
+        return {.id = 1, .position = Vec2(Device().screenWidth, Device().screenHeight) * GetParam().pressAt};
+    }
+
+    /// The same drag on an open screen.
+    float DragOnTheOpenScreen() {
+        Input().PressFinger(DragFinger());
+        Step();
+        return Drag(DragFinger(), 1);
+    }
+
+    /// Closes with a tap on `closer` and drags the other way.
+    float DragAfterTapping(const SceneObject& closer) {
+        const DragAfterClosing& drag = GetParam();
+        Finger finger{.position = ScreenPointOf(closer)};
+        Input().PressFinger(finger);
+        if (drag.pressAfter) {
+            Input().ReleaseFinger(finger);
+            Step();
+            Run(*drag.pressAfter);
+            finger = DragFinger();
+            Input().PressFinger(finger);
+        }
+        Step();
+        return Drag(finger, -1);
+    }
+};
+
+/// What a person does not notice.
+constexpr float kLostWalk = 0.3f;
+
+TEST_P(DragAfterClosingTest, WalksThePlayerOnceTheSettingsAreShut) {
+    frameTime = 1 / GetParam().framesPerSecond;
+    AwaitPlay();
+    const float openWalk = DragOnTheOpenScreen();
+    OpenSettings();
+    Run(1);
+    ASSERT_NE(Find<SettingsPopup>(), nullptr);
+    EXPECT_GT(DragAfterTapping(Find<SettingsPopup>()->escapeButton->Object()), openWalk - kLostWalk);
+}
+
+TEST_P(DragAfterClosingTest, WalksThePlayerOnceTheFailureMenuHasRevivedIt) {
+    frameTime = 1 / GetParam().framesPerSecond;
+    AwaitPlay();
+    const float openWalk = DragOnTheOpenScreen();
+    game->PlayerDie();
+    Run(2);
+    ASSERT_TRUE(Find<GameFailMenu>()->IsVisible());
+    EXPECT_GT(DragAfterTapping(Find<GameFailMenu>()->reviveButton->Object()), openWalk - kLostWalk);
+    EXPECT_FALSE(game->IsPlayerDead);
+}
+
+// The popup's card fills the middle of the screen, and its shade the rest.
+const DragAfterClosing kDragsAfterClosing[] = {
+    {"NextFrameOnTheCard", 60, 0, {0.5f, 0.5f}},
+    {"AfterAPersonsBlinkOnTheCard", 60, 0.08, {0.5f, 0.45f}},
+    {"AfterAPersonsBlinkOnTheShade", 60, 0.12, {0.3f, 0.15f}},
+    {"MidFadeOnTheShade", 60, 0.25, {0.3f, 0.15f}},
+    {"WithTheClosingFinger", 60, std::nullopt, {}},
+    {"SlowFramesOnTheCard", 7, 0.08, {0.5f, 0.45f}},
+    {"SlowFramesOnTheShade", 7, 0.3, {0.3f, 0.15f}},
+    {"SlowFramesWithTheClosingFinger", 7, std::nullopt, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, DragAfterClosingTest, testing::ValuesIn(kDragsAfterClosing),
+                         [](const testing::TestParamInfo<DragAfterClosing>& info) { return info.param.name; });
 
 class DemoScreensTest : public ScreensTest {
 protected:

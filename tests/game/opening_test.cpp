@@ -99,27 +99,52 @@ INSTANTIATE_TEST_SUITE_P(, QuietStartTest, testing::Range(0, 6), [](const testin
 class BannerTest : public MatchTest, public testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
     static bool IsBannerUp() { return platform::Scenes().FindComponent<VelmoraGames::HeaderTextTutorial>() != nullptr; }
+    static const CountdownHandler& Countdown() {
+        return *Level().GetComponentInChildren<CountdownHandler>(platform::Inactive::Include);
+    }
+    /// What the countdown's digits show; empty while they are hidden.
+    static std::string Shown() {
+        const platform::Text& digits = *Countdown().countdownText;
+        return digits.Object().IsActive() ? digits.text : "";
+    }
 
-    /// Runs until the banners that have come so far have left the screen.
+    /// Runs until the banners that have come so far have left the screen. Meanwhile the countdown shows what it
+    /// showed when they came, and stands still.
     void AwaitBannersGone() {
-        Await("the banner to leave", [] { return !IsBannerUp(); });
+        const std::string shown = Shown();
+        const float left = Countdown().countDownTime;
+        while (IsBannerUp()) {
+            ASSERT_LT(Map().LevelTime, 20) << "the banner stays";
+            Step();
+            ASSERT_EQ(Shown(), shown) << "at " << Map().LevelTime << " s";
+            ASSERT_EQ(Countdown().countDownTime, left) << "at " << Map().LevelTime << " s";
+        }
     }
 };
 
-TEST_P(BannerTest, LeavesTwelveSecondsOfTheRoomCountdownAtLeast) {
+TEST_P(BannerTest, TheRoomCountdownShowsAndCountsOnlyWhileNoBannerIsUp) {
     const auto [level, withSecondBanner] = GetParam();
     StartMatch({.level = level});
+    const float whole = Countdown().countDownTime;
     Await("the level's banner", IsBannerUp);
+    EXPECT_EQ(Shown(), "");
     AwaitBannersGone();
+    // It shows at the later of three seconds and the banner's leaving, with none of its time gone.
+    Await("the countdown", [] { return !Shown().empty(); });
+    EXPECT_GE(Map().LevelTime, 3);
+    EXPECT_EQ(Shown(), CountdownText(whole));
+    EXPECT_EQ(Countdown().countDownTime, whole - static_cast<float>(frameTime));
     if (withSecondBanner) {
         Await("five seconds", [] { return Map().LevelTime >= 5; });
         Level().GetLevelCanvasHandler()->TryShowHeaderText("Watch out!");
         ASSERT_TRUE(IsBannerUp());
         AwaitBannersGone();
     }
-    const CountdownHandler& countdown = *Level().GetComponentInChildren<CountdownHandler>(platform::Inactive::Include);
-    EXPECT_GE(countdown.countDownTime, 12);
     EXPECT_FALSE(ThePlayer().HasEnteredRoom());
+    const float left = Countdown().countDownTime;
+    Run(1);
+    EXPECT_NEAR(Countdown().countDownTime, left - 1, frameTime);
+    EXPECT_EQ(Shown(), CountdownText(Countdown().countDownTime));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BannerTest, testing::Combine(testing::Range(0, 6), testing::Bool()),

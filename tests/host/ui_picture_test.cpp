@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "platform/device/device.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui_rect.h"
@@ -106,16 +109,59 @@ TEST_F(UIPictureTest, TextIsCentredOutlinedAndColouredAndShrinksToFit) {
     EXPECT_EQ(offscreen.LastFrame().drawCalls, 1);
 }
 
-TEST_F(UIPictureTest, TheWorldHidesWorldUIUnlessItDrawsOnTop) {
+TEST_F(UIPictureTest, TheWorldHidesWorldUIUnlessItDrawsOnTopAndUIOnTheFloorShowsWhole) {
     Place({{.pose = {.position = {0, 4, -3}, .scale = {2, 1, 2}}, .color = kRed, .glows = true}});
+    Place({{.pose = {.position = {0, -0.5f, 0}, .scale = {200, 1, 200}}, .color = Rgb(0x404040)}});
     auto& image = Show<Image>({6, 6}, CanvasSpace::World);
-    StepAndDraw();
-    EXPECT_THAT(Over(Vec3(0)), Looks(kRed));
-    EXPECT_THAT(Over({2.5f, 0, 0}), Looks(kWhite));
+    auto& mat = Show<Image>({6, 6}, CanvasSpace::World);
+    // As high above the floor as the game lays its marks, seen at the camera's slant.
+    constexpr float kClearOfFloor = 0.06f;
+    mat.GetComponentInParent<Canvas>()->Object().SetLocalPose({{0, kClearOfFloor, -8}, Euler({90, 0, 0})});
+    // The world is drawn at fewer pixels than a large screen has.
+    for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(1440, 2560)}) {
+        Device().screenWidth = screen.x;
+        Device().screenHeight = screen.y;
+        image.GetComponentInParent<Canvas>()->drawsOnTop = false;
+        StepAndDraw();
+        EXPECT_THAT(Over(Vec3(0)), Looks(kRed)) << screen.x;
+        EXPECT_THAT(Over({2.5f, 0, 0}), Looks(kWhite)) << screen.x;
+        for (int x = -28; x <= 28; ++x) {
+            for (int z = -28; z <= 28; ++z) {
+                const Vec3 point(x / 10.0f, kClearOfFloor, z / 10.0f - 8);
+                ASSERT_THAT(Over(point), Looks(kWhite)) << screen.x << ": " << point.x << ", " << point.z;
+            }
+        }
 
-    image.GetComponentInParent<Canvas>()->drawsOnTop = true;
-    StepAndDraw();
-    EXPECT_THAT(Over(Vec3(0)), Looks(kWhite));
+        image.GetComponentInParent<Canvas>()->drawsOnTop = true;
+        StepAndDraw();
+        EXPECT_THAT(Over(Vec3(0)), Looks(kWhite)) << screen.x;
+    }
+}
+
+TEST_F(UIPictureTest, OnALargeScreenTheWorldIsDrawnAtFewerPixelsAndTheUIAtTheScreens) {
+    // How many pixels of a row are neither red nor black, nor white nor black: those on the edges of what it crosses.
+    const auto blurredAlong = [&](int row) {
+        return std::ranges::count_if(std::views::iota(0, picture.width), [&](int x) {
+            const Color color = At({x, row});
+            return std::max(color.r, color.g) > 0.1f && std::max(color.r, color.g) < 0.9f;
+        });
+    };
+    Place({{.pose = {.scale = {8, 1, 8}}, .color = kRed, .glows = true}});
+    Show<Image>({300, 300}).GetComponent<UIRect>()->SetAnchoredPosition({0, 800});
+    // Upscaled 2.67 times, an edge is as many pixels wide; one that was drawn at the screen's size is at most one.
+    const std::tuple<glm::ivec2, long, long> cases[] = {{{540, 960}, 0, 2}, {{1440, 2560}, 4, 12}};
+    for (const auto& [screen, leastBlurred, mostBlurred] : cases) {
+        Device().screenWidth = screen.x;
+        Device().screenHeight = screen.y;
+        StepAndDraw();
+        const auto uiRow = static_cast<int>(UIToScreen(kReferenceResolution / 2.0f + Vec2(0, 800)).y);
+        ASSERT_THAT(At({screen.x / 2, uiRow}), Looks(kWhite));
+        ASSERT_THAT(Over(Vec3(0)), Looks(kRed));
+        const auto worldRow = static_cast<int>(camera->WorldToScreenPoint(Vec3(0)).y);
+        EXPECT_THAT(blurredAlong(worldRow), testing::AllOf(testing::Ge(leastBlurred), testing::Le(mostBlurred)))
+            << screen.x;
+        EXPECT_LE(blurredAlong(uiRow), 2) << screen.x;
+    }
 }
 
 TEST_F(UIPictureTest, PicturesSurviveTheAtlasFillingUp) {

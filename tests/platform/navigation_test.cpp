@@ -272,6 +272,27 @@ TEST_F(NavigationTest, AnAgentCaughtUnderANewBlockStepsOutOnTheSideWhereItStood)
     }
 }
 
+TEST_F(NavigationTest, OneThatTheLastBlockOfABarricadeCatchesInTheGapStepsOutOnTheSideItCameFrom) {
+    for (const float x : {-3.6f, 1.2f, 3.6f}) AddBlock({x, 0, 0});
+    surface->Build();
+    for (const float way : {1.0f, -1.0f}) {
+        for (const float depth : {-0.2f, 0.15f, 0.3f, 0.5f}) {
+            SCOPED_TRACE(testing::Message() << (way > 0 ? "in" : "out") << " to " << depth << " past the middle");
+            NavAgent& agent = AddAgent({-1.2f, 0, -4 * way});
+            agent.SetDestination({-1.2f, 0, 4 * way});
+            ASSERT_TRUE(RunUntil([&] { return agent.Position().z * way >= depth; }, 5));
+            SceneObject& block = AddBlock({-1.2f, 0, 0});
+            surface->Build();
+            Step();
+            EXPECT_LT(agent.Position().z * way, -0.6f);
+            EXPECT_LT(FlatDistance(agent.Position(), {-1.2f, 0, 0}), 2);
+            agent.Object().SetActive(false);
+            block.SetActive(false);
+            surface->Build();
+        }
+    }
+}
+
 TEST_F(NavigationTest, AGateLetsThoseWhoWalkThroughGatesPassAndHoldsEveryoneElseBack) {
     NavAgent& keeper = AddAgent({0, 0, -0.3f});
     keeper.holdsItsGround = true;

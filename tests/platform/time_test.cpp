@@ -164,13 +164,4 @@ TEST_F(TimeTest, ACopyOfTheGeneratorRepeatsItsNumbersAndRangesAreCovered) {
     EXPECT_THAT(seen, testing::Each(testing::Gt(60)));
 }
 
-TEST(SeedTextTest, OnlyDigitsThatFitGiveASeed) {
-    EXPECT_EQ(ParseSeed("0"), 0u);
-    EXPECT_EQ(ParseSeed("18446744073709551615"), 18446744073709551615u);
-    for (const char* text :
-         {"", "-1", "+1", " 1", "1 ", "18446744073709551616", "99999999999999999999999999", "1e3", "seven"}) {
-        EXPECT_EQ(ParseSeed(text), std::nullopt) << '"' << text << '"';
-    }
-}
-
 }  // namespace

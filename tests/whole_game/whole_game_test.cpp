@@ -96,10 +96,18 @@ TEST(WholeGameTest, NewcomerGoesThroughTheTutorialByTheScreenAlone) {
 }
 
 TEST(WholeGameTest, TheNewcomerLeavesTheTutorialFlagOfTheSaveFileAsItWas) {
-    const TempFolder folder;
-    folder.Write("save.json", R"({"CompleteTutorialKey": 1})");
-    Play("--player newcomer --max-seconds 5 --save '" + (folder.Path() / "save.json").string() + "'");
-    EXPECT_EQ(nlohmann::json::parse(folder.Read("save.json")).at("CompleteTutorialKey"), 1);
+    constexpr const char* kFlag = "CompleteTutorialKey";
+    for (const char* before : {R"({"CompleteTutorialKey": 1})", "{}"}) {
+        SCOPED_TRACE(before);
+        const TempFolder folder;
+        folder.Write("save.json", before);
+        Play("--player newcomer --max-seconds 5 --save '" + (folder.Path() / "save.json").string() + "'");
+        const nlohmann::json after = nlohmann::json::parse(folder.Read("save.json"));
+        // The run has saved what it changed, as any match does.
+        EXPECT_EQ(after.value("Velmora.DataService.IsNewUser", ""), "false") << after;
+        EXPECT_EQ(after.value(kFlag, nlohmann::json()), nlohmann::json::parse(before).value(kFlag, nlohmann::json()))
+            << after;
+    }
 }
 
 TEST(WholeGameTest, ASeedWithALeadingZeroIsDecimal) {
@@ -109,15 +117,29 @@ TEST(WholeGameTest, ASeedWithALeadingZeroIsDecimal) {
 }
 
 TEST(WholeGameTest, NewcomerWhoPlaysOnAsTheLastCaptionSaysWinsTheFirstLevelWithoutDying) {
-    const Match match = Play("--player newcomer --level 1 --seed 5").at(0);
-    EXPECT_TRUE(IsWon(match)) << match;
-    EXPECT_EQ(match.at("player_deaths"), 0);
-    EXPECT_EQ(match.at("clean_win"), true);
-    EXPECT_GT(match.at("counts").at("blocks_thrown"), 2);
-    EXPECT_GT(match.at("counts").at("upgrades"), 0);
-    // It fills the gap that the tutorial leaves in time for the first raid.
-    ASSERT_TRUE(match.at("door_whole_at").is_number()) << match;
-    EXPECT_LE(match.at("door_whole_at"), 45);
+    // A window on a slow machine draws ten frames a second, in which a step is longer than the newcomer's aim.
+    for (const char* run : {"--seed 5", "--seed 960002 --fps 11", "--seed 960003 --fps 10"}) {
+        SCOPED_TRACE(run);
+        const Match match = Play(std::string("--player newcomer --level 1 ") + run).at(0);
+        EXPECT_TRUE(IsWon(match)) << match;
+        EXPECT_EQ(match.at("player_deaths"), 0);
+        EXPECT_EQ(match.at("clean_win"), true);
+        EXPECT_GT(match.at("counts").at("blocks_thrown"), 2);
+        EXPECT_GT(match.at("counts").at("upgrades"), 0);
+        // It fills the gap that the tutorial leaves in time for the first raid.
+        ASSERT_TRUE(match.at("door_whole_at").is_number()) << match;
+        EXPECT_LE(match.at("door_whole_at"), 45);
+    }
+}
+
+TEST(WholeGameTest, WhileTheNewcomerIsInItsRoomTheDisplayHidesNothingThatItLooksFor) {
+    for (const char* run : {"--level 1 --screen 360x640", "--level 1 --screen 540x960", "--level 1 --screen 720x1280",
+                            "--level 1 --screen 1080x2400", "--level 1 --screen 1440x3120",
+                            "--level 4 --screen 540x960", "--level 4 --screen 1080x2400"}) {
+        SCOPED_TRACE(run);
+        const Match match = Play(std::string("--player newcomer --seed 3 ") + run).at(0);
+        EXPECT_EQ(match.at("hidden_under_hud_seconds"), 0) << match.at("hidden_under_hud");
+    }
 }
 
 TEST(WholeGameTest, SeedDecidesTheMatch) {

@@ -17,6 +17,11 @@ for seed in 09 010; do
     expect_refusal "no display" "$game" --seed "$seed"
 done
 expect_option_refused --max-seconds "$playtest" --player idle --max-seconds nan
+# Each names its range in whole numbers, and a number beyond it is no misshapen one.
+expect_option_refused "--level: must be a whole number from 1 to 2147483647" "$playtest" --player idle --level 0
+expect_option_refused "--fps: must be a whole number from 10 to 1000" "$playtest" --player idle --fps 0x10
+expect_option_refused "--screen: each side must be from 1 to 8192 pixels" "$playtest" --player idle --screen 100000x100000
+expect_option_refused "--screen: expected WxH" "$playtest" --player idle --screen 540x+960
 # A limit that ends the run before its first match has nothing to report, which must not pass for success.
 status=0
 "$playtest" --player idle --max-seconds 1e-300 >"$log" 2>&1 || status=$?

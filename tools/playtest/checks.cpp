@@ -40,6 +40,10 @@ constexpr float kDeepest = 1;
 constexpr float kHighest = 20;
 /// How far beyond its speed a walker may go, for the rounding of frame times.
 constexpr float kSpeedSlack = 1.25f;
+/// Metres a second at which the crowd may shove a walker beyond its own velocity in a frame, and metres more for what
+/// a frame's step may add to that: a walker that goes farther in one frame has popped, however short the frame.
+constexpr float kFrameShoveSpeed = 3;
+constexpr float kFrameSlack = 0.2f;
 /// How many of its own widths others may push a walker beyond its own stride, over any stretch of time.
 constexpr float kPushWidths = 1;
 /// Seconds over which a walker's way is measured: long enough that a steady stride beyond its speed shows.
@@ -158,6 +162,31 @@ void CheckSpawner(const EnemySpawner& spawner) {
 
 }  // namespace
 
+void FollowTrack(std::deque<Sighting>& track, const Sighting& now, float radius, std::string_view name) {
+    track.push_back(now);
+    while (track.size() > 2 && track[1].time <= now.time - kWindow) track.pop_front();
+    const auto complain = [&](float way, double seconds, float allowed, std::string_view stretch) {
+        throw CheckFailure(fmt::format("{} went {:.2f} in {:.2f} s{}, where its speed allows {:.2f}: ({}, {}, {})",
+                                       name, way, seconds, stretch, allowed, now.position.x, now.position.y,
+                                       now.position.z));
+    };
+    float speed = now.speed;
+    for (auto before = std::next(track.rbegin()); before != track.rend(); ++before) {
+        speed = std::max(speed, before->speed);
+        const float way = glm::length(Flat(now.position - before->position));
+        const double seconds = now.time - before->time;
+        if (before == std::next(track.rbegin())) {
+            const float frameAllowed =
+                (speed * kSpeedSlack + kFrameShoveSpeed) * static_cast<float>(seconds) + kFrameSlack;
+            if (way > frameAllowed) complain(way, seconds, frameAllowed, " of one frame");
+        }
+        // Its clock starts where it was placed.
+        const float push = (kPushWidths + (before->time < kSettling ? 1 : 0)) * 2 * radius;
+        const float allowed = speed * static_cast<float>(seconds) * kSpeedSlack + push;
+        if (way > allowed) complain(way, seconds, allowed, "");
+    }
+}
+
 Checks::Checks(const MapController& map)
     : map(map), low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest()) {
     const LayerMask groundLayers = map.GetComponent<NavSurface>()->groundLayers;
@@ -220,9 +249,7 @@ void Checks::CheckStrides() {
         walker.isAlive = character && character->Health->IsAlive();
         walker.seenInFrame = frame;
         walker.seenAt = Now();
-        walker.track.push_back(now);
-        while (walker.track.size() > 2 && walker.track[1].time <= now.time - kWindow) walker.track.pop_front();
-        CheckTrack(walker, agent);
+        FollowTrack(walker.track, now, agent.radius, agent.Object().name);
     });
     // One that is switched off, dead, keeps its track while its object stays in play, and what befalls it meanwhile.
     for (auto each = walkers.begin(); each != walkers.end();) {
@@ -244,13 +271,12 @@ void Checks::CheckStrides() {
 void Checks::NoteNewObstacles() {
     landedBefore = std::exchange(landed, {});
     const auto* surface = map.GetComponent<NavSurface>();
-    if (std::exchange(buildCount, surface->BuildCount()) == buildCount) return;
+    if (surface->BuildCount() == buildCount) return;
+    buildCount = surface->BuildCount();
+    // As the rebuild saw them: a block that lands later in the same frame comes with the next rebuild.
     std::vector<Footprint> now;
-    Collider::ForEachRunning([&](const Collider& collider) {
-        if (collider.isTrigger || !surface->obstacleLayers.Contains(collider.Object().layer)) return;
-        const Volume volume = collider.WorldVolume();
-        if (volume.HalfBounds() != Vec3(0)) now.emplace_back(Footprint::Kind::Obstacle, volume);
-    });
+    std::ranges::copy_if(surface->Footprints(), std::back_inserter(now),
+                         [](const Footprint& each) { return each.kind == Footprint::Kind::Obstacle; });
     std::ranges::copy_if(now, std::back_inserter(landed),
                          [&](const Footprint& each) { return !Contains(obstacles, each); });
     obstacles = std::move(now);
@@ -261,18 +287,22 @@ bool Checks::IsSteppingOut(const Walker& walker, const NavAgent& agent) const {
     const float margin = agent.radius + kCovering;
     float wayOut = std::numeric_limits<float>::max();
     bool isInside = false;
+    bool hasSides = false;
     for (const auto* list : {&landed, &landedBefore}) {
         for (const Footprint& each : *list) {
             const float distance = each.DistanceTo(last);
             if (distance >= margin) continue;
             wayOut = std::min(wayOut, WayOut(each, last, margin));
             isInside = isInside || distance == 0;
+            hasSides = hasSides || each.halfLength > each.halfWidth;
         }
     }
     if (wayOut == std::numeric_limits<float>::max()) return false;
-    // One beside the obstacle, in a gap that it has closed, leaves along the gap, never across the obstacle.
+    // One inside a building leaves it by the nearest way. One beside an obstacle, in a gap that it has closed, leaves
+    // along the gap, and one in a block leaves on the side that it came from, which may be the far one: either takes
+    // the nearest ground there that it need cross nothing to reach.
     const float stride = glm::length(Flat(agent.Position() - last));
-    const float allowed = wayOut + kStepOutWidths * 2 * agent.radius + (isInside ? 0 : kLongestDetour);
+    const float allowed = wayOut + kStepOutWidths * 2 * agent.radius + (isInside && !hasSides ? 0 : kLongestDetour);
     if (stride > allowed) {
         const Vec3 at = agent.Position();
         throw CheckFailure(
@@ -291,24 +321,6 @@ bool Checks::IsPlaced(const Walker& walker, const NavAgent& agent) {
     const RoomBase* room = character->CharactersRoom.Get();
     return !walker.hasEnteredRoom && character->HasEnteredRoom() && room != nullptr &&
            glm::length(Flat(agent.Position() - room->Position())) <= kPlacing;
-}
-
-void Checks::CheckTrack(const Walker& walker, const NavAgent& agent) {
-    const Sighting& now = walker.track.back();
-    float speed = now.speed;
-    for (auto before = std::next(walker.track.rbegin()); before != walker.track.rend(); ++before) {
-        speed = std::max(speed, before->speed);
-        // Its clock starts where it was placed.
-        const float push = (kPushWidths + (before->time < kSettling ? 1 : 0)) * 2 * agent.radius;
-        const float way = glm::length(Flat(now.position - before->position));
-        const double seconds = now.time - before->time;
-        const float allowed = speed * static_cast<float>(seconds) * kSpeedSlack + push;
-        if (way > allowed) {
-            throw CheckFailure(fmt::format("{} went {:.2f} in {:.2f} s, where its speed allows {:.2f}: ({}, {}, {})",
-                                           agent.Object().name, way, seconds, allowed, now.position.x, now.position.y,
-                                           now.position.z));
-        }
-    }
 }
 
 void Checks::CheckEnding() {

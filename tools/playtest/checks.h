@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Where a walker was at the end of a frame, and how fast it could go then.
+struct Sighting {
+    /// From where it was placed, and only while it walks, so that a revival is measured from its death.
+    double time;
+    platform::Vec3 position;
+    float speed;
+};
+
+/// Adds a walker's latest sighting to its track, which holds the sightings since it was placed over the last window
+/// and the one before it, oldest first. Throws `CheckFailure` if the walker has gone farther than its speed and a push
+/// take it, over any stretch of the window or in the last frame alone.
+void FollowTrack(std::deque<Sighting>& track, const Sighting& now, float radius, std::string_view name);
+
 /// Watches one match for states that no play may lead to.
 class Checks {
 public:
@@ -38,13 +52,6 @@ private:
     void CheckStrides();
     void CheckEnding();
 
-    /// Where a walker was at the end of a frame, and how fast it could go then.
-    struct Sighting {
-        /// From where it was placed, and only while it walks, so that a revival is measured from its death.
-        double time;
-        platform::Vec3 position;
-        float speed;
-    };
     /// A walker that is running or switched off; one whose object has left play comes back as a new walker.
     struct Walker {
         platform::Ref<const platform::NavAgent> agent;
@@ -63,13 +70,12 @@ private:
     bool IsSteppingOut(const Walker& walker, const platform::NavAgent& agent) const;
     /// Whether the walker is placed by the rules in this frame, and its stride is not its own.
     static bool IsPlaced(const Walker& walker, const platform::NavAgent& agent);
-    static void CheckTrack(const Walker& walker, const platform::NavAgent& agent);
 
     const MapController& map;
     std::unordered_map<const platform::NavAgent*, Walker> walkers;
     int frame = 0;
     int buildCount = 0;
-    std::vector<platform::Footprint> obstacles;  ///< As of the latest rebuild.
+    std::vector<platform::Footprint> obstacles;  ///< Those that the latest rebuild baked.
     /// Those that came with a rebuild in this frame or the last: walkers step out in the frame after a late one.
     std::vector<platform::Footprint> landed;
     std::vector<platform::Footprint> landedBefore;

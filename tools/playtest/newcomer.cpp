@@ -60,18 +60,6 @@ constexpr float kStepOff = 2.5f;
 
 enum Purpose { kFollowing, kFollowingClosely, kReviving, kThrowing, kErrand, kSteppingOff };
 
-/// Every model of a folder of the assets, as a person knows what the blocks or posts look like.
-std::vector<const Model*> ModelsIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(content::AssetFile("models", folder, ""))) {
-        if (entry.path().extension() == ".json") names.push_back(folder + "/" + entry.path().stem().string());
-    }
-    std::ranges::sort(names);
-    std::vector<const Model*> models;
-    for (const std::string& name : names) models.push_back(&content::LoadModel(name));
-    return models;
-}
-
 bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
@@ -160,7 +148,8 @@ bool Newcomer::GoTo(Move next) {
         walker.Stand();
         return false;
     }
-    if (FlatDistance(player->Position(), move->place) < kArrival) return true;
+    // The walker stops within a step of the place, which at a low frame rate is farther than the mark.
+    if (FlatDistance(player->Position(), move->place) < kArrival || walker.IsAt(move->place)) return true;
     walker.WalkTo(move->place);
     return walker.IsAsNearAsItGets(move->place);
 }

@@ -19,6 +19,7 @@
 #include "platform/time/clock.h"
 #include "tools/playtest/checks.h"
 #include "tools/playtest/match_record.h"
+#include "tools/playtest/sight.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -122,6 +123,9 @@ void Run::AwaitLevel() {
 void Run::PlayMatch(int number) {
     MatchRecord record(*RunningMap());
     Checks checks(*RunningMap());
+    // Only one who goes by the screen needs to see it.
+    std::optional<HudCover> hudCover;
+    if (options.player == "newcomer") hudCover.emplace(*RunningMap()->FindPlayer());
     nextShot = 0;
     cost.NoteStart();
     while (RunningMap() != nullptr && !IsOutOfTime()) {
@@ -129,10 +133,15 @@ void Run::PlayMatch(int number) {
         record.Observe();
         DrawIfDue(number, RunningMap()->LevelTime);
         Step();
+        if (hudCover) hudCover->Look(1.0 / options.fps);
     }
 
     nlohmann::ordered_json line{{"player", options.player}, {"seed", options.seed}, {"fps", options.fps}};
     line.update(record.Report(IsOutOfTime() ? "cut" : "retried"));
+    if (hudCover) {
+        line["hidden_under_hud_seconds"] = Rounded(hudCover->HiddenSeconds());
+        line["hidden_under_hud"] = hudCover->Findings();
+    }
     line.update(std::exchange(cost, {}).Report());
     line["log_errors"] = std::exchange(logErrors, 0);
     std::cout << line << std::endl;

@@ -3,13 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 
+#include <fmt/format.h>
+
+#include "content/assets.h"
+#include "content/models.h"
+#include "framework/core/game_service.h"
+#include "framework/ui/menus.h"
+#include "framework/ui/panel_services.h"
+#include "game/arena/map_controller.h"
+#include "game/arena/room.h"
+#include "game/arena/scene_level_handler.h"
+#include "game/characters/character_kinds.h"
 #include "platform/device/device.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene_object.h"
 
 using namespace platform;
+using namespace VelmoraGames;
 
 namespace playtest {
 
@@ -19,6 +32,10 @@ constexpr std::string_view kArrowSprite = "hud/arrow";
 constexpr std::string_view kCoinSprite = "icons/coin";
 constexpr std::string_view kPadSprite = "ui/pad";
 constexpr std::string_view kHalfCircleSprite = "ui/throw_zone";
+/// The joystick shows under the finger, which hides more of the screen than it does.
+constexpr std::array<std::string_view, 2> kUnderTheFinger{"joystick/base", "joystick/knob"};
+/// The floor of a room is the smallest drawn floor of at least this many square metres under its middle.
+constexpr float kSmallestRoom = 16;
 /// The suffixes of a shortened number, each a thousand times the one before.
 constexpr std::string_view kThousands = "KMBTQ";
 /// The arrow's tip, as a fraction of its picture from the bottom left; it points down at rest.
@@ -116,6 +133,66 @@ std::string WithoutMarkup(const std::string& text) {
         if (each == '>') isInTag = false;
     }
     return plain;
+}
+
+/// The pixel of the screen at which the point of the world is drawn, and whether it lies in front of the camera.
+std::optional<Vec2> PixelOf(const Camera& camera, Vec3 point) {
+    const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(point, 1);
+    if (clip.w <= 0) return std::nullopt;
+    const Vec2 device = Vec2(clip) / clip.w;
+    return (device + 1.0f) / 2.0f * Vec2(Device().screenWidth, Device().screenHeight);
+}
+
+/// Round the points, cut to the screen; none if none lies in front of the camera or the box misses the screen.
+std::optional<PixelBox> OnScreen(const std::vector<Vec3>& points) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return std::nullopt;
+    std::optional<PixelBox> box;
+    for (const Vec3& point : points) {
+        const std::optional<Vec2> pixel = PixelOf(*camera, point);
+        if (!pixel) return std::nullopt;
+        if (!box) box = PixelBox{*pixel, *pixel};
+        box->low = glm::min(box->low, *pixel);
+        box->high = glm::max(box->high, *pixel);
+    }
+    if (!box) return std::nullopt;
+    const Vec2 screen(Device().screenWidth, Device().screenHeight);
+    box->low = glm::max(box->low, Vec2(0));
+    box->high = glm::min(box->high, screen);
+    if (glm::any(glm::greaterThanEqual(box->low, box->high))) return std::nullopt;
+    return box;
+}
+
+/// The four corners of a world item, in the world.
+std::vector<Vec3> CornersOf(const UIDrawItem& item) {
+    return {InWorld(item, Vec2(0)), InWorld(item, Vec2(1, 0)), InWorld(item, Vec2(0, 1)), InWorld(item, Vec2(1))};
+}
+
+bool Overlap(const PixelBox& one, const PixelBox& other) {
+    return glm::all(glm::lessThan(one.low, other.high)) && glm::all(glm::lessThan(other.low, one.high));
+}
+
+/// How a person would name a drawn item.
+std::string NameOf(const UIDrawItem& item) {
+    if (item.text != nullptr) return "\"" + WithoutMarkup(item.text->text) + "\"";
+    return item.image != nullptr && item.image->sprite != nullptr ? item.image->sprite->name : "a plain shape";
+}
+
+/// Whether a menu other than the play menu, or a popup, shows, or is coming or going.
+bool IsMenuUp() {
+    const auto isShown = [](const IPanel* panel) {
+        return panel->GetCanvas() != nullptr && panel->GetCanvas()->IsEnabled();
+    };
+    for (const IMenu* menu : Velmora::GetService<MenuService>()->Menus()) {
+        if (dynamic_cast<const GamePlayMenu*>(menu) == nullptr && isShown(menu)) return true;
+    }
+    return std::ranges::any_of(Velmora::GetService<PopupService>()->Popups(), isShown);
+}
+
+bool IsVisible(const UIDrawItem& item) {
+    const Graphic* graphic = item.text != nullptr ? static_cast<const Graphic*>(item.text) : item.image;
+    return IsSeen(item) && graphic != nullptr && graphic->color.a > 0 &&
+           (item.text == nullptr || !item.text->text.empty());
 }
 
 }  // namespace
@@ -218,6 +295,108 @@ std::optional<Vec3> Sight::HalfCircle() const {
         if (IsSprite(item, kHalfCircleSprite)) return InWorld(item, Vec2(0.5f));
     }
     return std::nullopt;
+}
+
+std::optional<PixelBox> Sight::HalfCircleOnScreen() const {
+    for (const UIDrawItem& item : drawn.world) {
+        if (IsSprite(item, kHalfCircleSprite)) return OnScreen(CornersOf(item));
+    }
+    return std::nullopt;
+}
+
+std::vector<PixelBox> Sight::PricesOnScreen(const WorldBox& floor) const {
+    std::vector<PixelBox> prices;
+    for (const DrawnPad& pad : Pads()) {
+        if (!floor.IsAbove(pad.middle)) continue;
+        for (const UIDrawItem& price : drawn.world) {
+            if (price.text == nullptr || !IsVisible(price) ||
+                glm::distance(Flat(InWorld(price, Vec2(0.5f))), Flat(pad.middle)) > 2) {
+                continue;
+            }
+            if (!ReadNumber(WithoutMarkup(price.text->text))) continue;
+            if (const std::optional<PixelBox> box = OnScreen(CornersOf(price))) prices.push_back(*box);
+        }
+    }
+    return prices;
+}
+
+std::vector<std::string> Sight::ScreenUIOver(const PixelBox& box) const {
+    std::vector<std::string> over;
+    for (const UIDrawItem& item : drawn.screen) {
+        if (!IsVisible(item)) continue;
+        if (item.image != nullptr && item.image->sprite != nullptr &&
+            std::ranges::find(kUnderTheFinger, item.image->sprite->name) != kUnderTheFinger.end()) {
+            continue;
+        }
+        // The arrow's picture is clear beside its shaft and its tip.
+        const bool isOver = IsSprite(item, kArrowSprite)
+                                ? std::ranges::any_of(kArrowShape,
+                                                      [&](const PixelBox& part) {
+                                                          return Overlap(BoxRound(item, part.low, part.high), box);
+                                                      })
+                                : Overlap(BoxRound(item), box);
+        if (isOver) over.push_back(NameOf(item));
+    }
+    return over;
+}
+
+HudCover::HudCover(Player& player)
+    : player(player), blockLooks(ModelsIn("blocks")), blockMats{&content::LoadModel("props/block_mat")} {}
+
+void HudCover::Look(double frameSeconds) {
+    const GameService* game = Velmora::GetService<GameService>();
+    if (!player || !player->HasEnteredRoom() || !player->Health->IsAlive() || game == nullptr ||
+        game->GetCurrentGameState() != GameState::Playing || IsMenuUp()) {
+        return;
+    }
+    if (!room) room = FloorUnder(player->CharactersRoom->Object().Position(), kSmallestRoom);
+    if (!room || !room->IsAbove(player->Position())) return;
+    sight.Look();
+
+    std::vector<std::pair<std::string, PixelBox>> wanted;
+    // The blocks that wait on their mats to be fetched; those on the barricade are its door.
+    const std::vector<WorldBox> mats = WhereDrawn(blockMats);
+    for (const WorldBox& block : WhereDrawn(blockLooks)) {
+        const auto isOn = [&block](const WorldBox& mat) { return mat.IsAbove(block.Middle()); };
+        if (!room->IsAbove(block.Middle()) || std::ranges::none_of(mats, isOn)) continue;
+        if (const std::optional<PixelBox> seen = SeenOnScreen(block)) wanted.emplace_back("a block", *seen);
+    }
+    if (const std::optional<PixelBox> halfCircle = sight.HalfCircleOnScreen()) {
+        wanted.emplace_back("the half circle", *halfCircle);
+    }
+    for (const PixelBox& price : sight.PricesOnScreen(*room)) wanted.emplace_back("a price", price);
+
+    bool isHidden = false;
+    for (const auto& [what, box] : wanted) {
+        for (const std::string& cover : sight.ScreenUIOver(box)) {
+            isHidden = true;
+            const std::string finding = cover + " over " + what;
+            if (std::ranges::none_of(findings, [&](const std::string& each) { return each.starts_with(finding); })) {
+                findings.push_back(fmt::format("{} at {:.1f} s", finding, CurrentMap()->LevelTime));
+            }
+        }
+    }
+    if (isHidden) hiddenSeconds += frameSeconds;
+}
+
+std::vector<const Model*> ModelsIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(content::AssetFile("models", folder, ""))) {
+        if (entry.path().extension() == ".json") names.push_back(folder + "/" + entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    std::vector<const Model*> models;
+    for (const std::string& name : names) models.push_back(&content::LoadModel(name));
+    return models;
+}
+
+std::optional<PixelBox> SeenOnScreen(const WorldBox& box) {
+    std::vector<Vec3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners.emplace_back(corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                             corner & 4 ? box.high.z : box.low.z);
+    }
+    return OnScreen(corners);
 }
 
 bool IsOnScreen(Vec3 point) {

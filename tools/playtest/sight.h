@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "platform/graphics/model.h"
+#include "platform/scene/ref.h"
 #include "platform/ui/draw_list.h"
+
+class Player;
 
 namespace playtest {
 
@@ -55,6 +58,13 @@ public:
     std::vector<DrawnPad> Pads() const;
     /// The middle of the half circle that is drawn on the floor inside the door while a block is carried, if it shows.
     std::optional<platform::Vec3> HalfCircle() const;
+    /// Where on the screen the half circle is drawn, if it shows.
+    std::optional<PixelBox> HalfCircleOnScreen() const;
+    /// Where on the screen the prices of the pads are drawn that lie over the floor.
+    std::vector<PixelBox> PricesOnScreen(const WorldBox& floor) const;
+    /// What the screen UI draws over the box, by the name of its picture or by its text; the joystick, which is under
+    /// the finger, aside.
+    std::vector<std::string> ScreenUIOver(const PixelBox& box) const;
 
 private:
     const platform::UIDrawItem* Arrow() const;
@@ -62,6 +72,34 @@ private:
 
     platform::UIDrawList drawn;
 };
+
+/// Counts the time in which the screen UI lies over what a player in its room must see: the blocks that wait there,
+/// its door's half circle and its pads' prices. It judges by what is drawn.
+class HudCover {
+public:
+    explicit HudCover(Player& player);
+
+    /// Call it after each frame.
+    void Look(double frameSeconds);
+    double HiddenSeconds() const { return hiddenSeconds; }
+    /// What lay over what, each pair once, with the match's time at which it was first seen.
+    const std::vector<std::string>& Findings() const { return findings; }
+
+private:
+    platform::Ref<Player> player;
+    Sight sight;
+    std::vector<const platform::Model*> blockLooks;
+    std::vector<const platform::Model*> blockMats;
+    std::optional<WorldBox> room;  ///< The floor of the player's room.
+    double hiddenSeconds = 0;
+    std::vector<std::string> findings;
+};
+
+/// Every model of a folder of the assets, as a person knows what the blocks or posts look like.
+std::vector<const platform::Model*> ModelsIn(const std::string& folder);
+
+/// Round the box as the camera draws it, cut to the screen; none where none of it shows.
+std::optional<PixelBox> SeenOnScreen(const WorldBox& box);
 
 /// The point of the floor, at that height, that is seen at the pixel; none if the pixel looks above the horizon.
 std::optional<platform::Vec3> FloorAt(platform::Vec2 pixels, float height);

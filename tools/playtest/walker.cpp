@@ -31,11 +31,13 @@ Walker::Walker(Player& player, Thumb& thumb)
       thumb(thumb),
       wayfinder(*CurrentMap()->GetComponent<NavSurface>(), player.GetCharacterMovement()->Agent->filter) {}
 
+bool Walker::IsAt(Vec3 place) const {
+    const float longestStep = player.GetCharacterMovement()->Agent->speed * FrameTime();
+    return glm::length(Flat(place - player.Position())) < std::max(kCornerReach, longestStep);
+}
+
 void Walker::WalkTo(Vec3 place, const SceneObject* errand) {
-    const auto isAt = [this](Vec3 point) {
-        const float longestStep = player.GetCharacterMovement()->Agent->speed * FrameTime();
-        return glm::length(Flat(point - player.Position())) < std::max(kCornerReach, longestStep);
-    };
+    const auto isAt = [this](Vec3 point) { return IsAt(point); };
     if (isAt(place)) return Stand();
     if (goal != place || Now() > plannedAt + kReplanTime) {
         std::vector<Volume> volumes = keepsClearOfTriggers ? TriggersToAvoid(errand) : std::vector<Volume>();

@@ -19,6 +19,8 @@ public:
     void WalkTo(platform::Vec3 place, const platform::SceneObject* errand = nullptr);
     /// Stays on the spot. While there is something to shoot it shuffles, since only a walking player turns to aim.
     void Stand();
+    /// Whether the player stands at `place`: within a step of it, the nearest that a walk at this frame rate comes.
+    bool IsAt(platform::Vec3 place) const;
     /// Whether the last walk to `place` has ended as near to it as the ground lets the player come, though not on it,
     /// as at a point beside the back wall.
     bool IsAsNearAsItGets(platform::Vec3 place) const { return goal == place && corners.empty(); }

@@ -85,4 +85,40 @@ TEST_P(RoomPlanTest, FiveBlocksGoUpInWhateverOrderTheyAreThrown) {
 
 INSTANTIATE_TEST_SUITE_P(EachLevel, RoomPlanTest, testing::Range(0, 6));
 
+// The tutorial throws two of the room's first blocks, whichever its arrow marks, and then leaves the rest of the door
+// to the player: one more of the blocks that wait in the room shuts it, from the column whose turn it is.
+TEST_F(BarricadeTest, AfterAnyTwoThrowsOfTheTutorialOneWaitingBlockShutsTheDoor) {
+    const std::vector<ThrowableObject*> blocks = Supply().AvailableObjects();
+    const std::size_t columns = Barricade().snapPoints.size();
+    std::size_t turn = 0;  // The barricade's own count of columns, which only grows.
+    const auto book = [&](ThrowableObject& block, SnapSize size) {
+        if (Book(size, block) == nullptr) return false;
+        turn += static_cast<std::size_t>(ColumnsOf(size));
+        return true;
+    };
+    // Every slot free again, and the first column's turn.
+    const auto clear = [&] {
+        for (SnapPoint* column : Barricade().snapPoints) column->FillAvailablePoints();
+        while (turn % columns != 0) book(*blocks.front(), OneXOne);
+        for (SnapPoint* column : Barricade().snapPoints) column->FillAvailablePoints();
+    };
+    for (ThrowableObject* first : blocks) {
+        for (ThrowableObject* second : blocks) {
+            if (second == first) continue;
+            constexpr const char* kNames[] = {"1x1", "1x2", "2x1", "2x2"};
+            SCOPED_TRACE(testing::Message() << kNames[static_cast<int>(first->SnapSize)] << " then "
+                                            << kNames[static_cast<int>(second->SnapSize)]);
+            bool isShut = false;
+            for (ThrowableObject* third : blocks) {
+                if (third == first || third == second) continue;
+                clear();
+                ASSERT_TRUE(book(*first, first->SnapSize) && book(*second, second->SnapSize));
+                if (Barricade().IsBarricadeClosed()) isShut = true;
+                if (book(*third, third->SnapSize) && Barricade().IsBarricadeClosed()) isShut = true;
+            }
+            EXPECT_TRUE(isShut);
+        }
+    }
+}
+
 }  // namespace

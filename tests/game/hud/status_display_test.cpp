@@ -1,11 +1,18 @@
+#include <fmt/format.h>
+
 #include "framework/ui/menus.h"
 #include "game/ai/boss_attack_controller.h"
+#include "game/arena/throwable_object.h"
 #include "game/characters/health.h"
 #include "game/hud/boss_widgets.h"
+#include "game/hud/health_bars.h"
 #include "game/hud/opponents_ui.h"
 #include "game/hud/scoreboard_ui.h"
+#include "platform/device/device.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/input.h"
 #include "tests/game/hud/hud_test.h"
+#include "tools/playtest/sight.h"
 
 using namespace platform;
 using namespace VelmoraGames;
@@ -172,5 +179,66 @@ TEST_F(StatusDisplayTest, TheScoreboardReplacesTheDisplayUntilThePlayerPressesRe
     EXPECT_THAT(ScreenTexts(), Not(Contains("SURVIVAL TIME")));
     EXPECT_TRUE(IsDrawn(portrait));
 }
+
+/// On a screen of a size in pixels, in a plain or a mirrored room.
+class RoomInViewTest : public HudTest, public testing::WithParamInterface<std::tuple<glm::ivec2, bool>> {
+protected:
+    RoomInViewTest() {
+        Device().screenWidth = std::get<0>(GetParam()).x;
+        Device().screenHeight = std::get<0>(GetParam()).y;
+    }
+
+    /// A point of the player's floor, by fractions of the room from its middle toward its right side and its door.
+    static Vec3 InRoom(float across, float towardDoor) {
+        const Volume room = PlayersRoom().GetComponent<Collider>()->WorldVolume();
+        const Vec3 half = room.HalfBounds();
+        const Vec3 toDoor = Flat(PlayersRoom().Object().Forward());
+        const Vec3 right(toDoor.z, 0, -toDoor.x);
+        return Flat(room.center) + right * (across * half.x) + toDoor * (towardDoor * half.z);
+    }
+};
+
+TEST_P(RoomInViewTest, WithEveryRowUpTheDisplayHidesNothingOfTheRoomWhereverThePlayerStands) {
+    StartQuietMatch(std::get<1>(GetParam()));
+    EndCountdown();
+    SetMoney(0);
+    const BossHealthUI& bossBar = Widget<BossHealthUI>();
+    BringBoss();
+    Throw(SnapSize::OneXOne);
+    // The bar counts the barricade two seconds after the claim, from the next block on.
+    Run(2);
+    Throw(SnapSize::OneXOne);
+    ASSERT_TRUE(IsDrawn(*bossBar.fillImage));
+    ASSERT_TRUE(IsDrawn(*Widget<RoomBarricadeUI>().HealthFillImage));
+    ASSERT_THAT(ScreenTexts(), Contains("RAID IN"));
+
+    playtest::HudCover cover(ThePlayer());
+    // The back corners and the middle of the back wall, where the blocks wait, then the middle and the door.
+    for (const auto& [across, towardDoor] : {std::pair(-0.85f, -0.85f),
+                                             {0.85f, -0.85f},
+                                             {0.0f, -0.85f},
+                                             {0.0f, 0.0f},
+                                             {0.0f, 0.8f},
+                                             {-0.85f, 0.8f},
+                                             {0.85f, 0.8f}}) {
+        Teleport(ThePlayer(), InRoom(across, towardDoor));
+        // As long as the camera takes to settle.
+        for (double waited = 0; waited < 1.5; waited += frameTime) {
+            Step();
+            cover.Look(frameTime);
+        }
+    }
+    EXPECT_THAT(cover.Findings(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoomInViewTest,
+                         testing::Combine(testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
+                                                          glm::ivec2(1080, 2400), glm::ivec2(1440, 3120)),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<glm::ivec2, bool>>& info) {
+                             const glm::ivec2 screen = std::get<0>(info.param);
+                             return fmt::format("{}x{}{}", screen.x, screen.y,
+                                                std::get<1>(info.param) ? "Mirrored" : "Plain");
+                         });
 
 }  // namespace

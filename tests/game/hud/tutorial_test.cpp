@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/game/blocks.h"
 #include "content/game/pads.h"
 #include "framework/core/scene_service.h"
 #include "game/arena/barricade.h"
@@ -20,6 +21,7 @@
 #include "platform/device/key_value_store.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/input.h"
 #include "tests/game/hud/hud_test.h"
@@ -312,8 +314,11 @@ protected:
                        ? ""
                        : "misses the room";
         }
+        // The tip stops at the block's edge, so as not to hide it.
         if (const auto* block = target.GetComponentInParent<ThrowableObject>()) {
-            return IsSeenThrough(floor, DrawnBody(*block)) ? "" : "misses the block";
+            const float beside = kTipReach * PixelsPerUIUnit();
+            const playtest::PixelBox body = SeenVolume(content::DrawnBodyOf(*block));
+            return IsInside(*tip, {body.low - beside, body.high + beside}) ? "" : "misses the block";
         }
         if (const auto* room = target.Parent()->GetComponent<RoomBase>();
             room != nullptr && room->DoorPosition == &target) {
@@ -368,7 +373,10 @@ private:
 
     /// Round the character's solid as the camera sees it, in pixels.
     static playtest::PixelBox SeenBody(const CharacterBase& character) {
-        const Volume body = character.GetComponent<Collider>()->WorldVolume();
+        return SeenVolume(character.GetComponent<Collider>()->WorldVolume());
+    }
+
+    static playtest::PixelBox SeenVolume(const Volume& body) {
         const Vec3 half = body.HalfBounds();
         playtest::PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const float x : {-1, 1}) {
@@ -405,6 +413,8 @@ private:
     static constexpr float kPulsedOut = 1.2f;
     static constexpr float kSmallestArrow = 0.45f;
 
+    /// UI units from the edge of a block to the arrow's tip beside it, at the most.
+    static constexpr float kTipReach = 20;
     /// Metres from the middle of the door to the side of its opening.
     static constexpr float kDoorReach = 1.2f;
     /// The tallest that a thing to point at is, in metres, and the step along a line of sight.
@@ -420,16 +430,6 @@ private:
         return nullptr;
     }
 
-    /// A waiting block is drawn smaller than it is, standing on the bottom of its solid.
-    static Volume DrawnBody(const ThrowableObject& block) {
-        const SceneObject& solid = *block.Object().FindDescendant("Solid");
-        Volume body = solid.GetComponent<Collider>()->WorldVolume();
-        const float bottom = body.center.y - body.halfSize.y;
-        body.halfSize *= block.Object().FindDescendant("Look")->LocalScale().x;
-        body.center.y = bottom + body.halfSize.y;
-        return body;
-    }
-
     /// Whether the line of sight to that point of the floor passes through the volume.
     static bool IsSeenThrough(Vec3 floor, const Volume& volume) {
         const Vec3 toEye = glm::normalize(Camera::Main()->Object().Position() - floor);
@@ -443,11 +443,15 @@ private:
     playtest::Sight sight;
 };
 
-TEST_P(DrawnArrowTest, ItsTipLiesOnWhatEachStepWaitsForAndItHidesNoTextNorThePlayerAndShowsOverTheJoystick) {
+TEST_P(
+    DrawnArrowTest,
+    ItsTipLiesOnWhatEachStepWaitsForAndItHidesNoTextNorThePlayerNorWhatThePlayerLooksForInItsRoomAndShowsOverTheJoystick) {
     StartMatch({.level = std::get<0>(GetParam()), .withTutorial = true});
     std::map<std::string, int> faults;  // Frames, by fault and step.
     int framesSeen = 0;
+    playtest::HudCover cover(ThePlayer());
     const auto playOn = [&] {
+        cover.Look(frameTime);
         FollowThePointer();
         if (const std::string fault = FaultOfTheArrow(); !fault.empty()) {
             ++faults[fault + " at step " + std::to_string(Manager().tutorialIndex)];
@@ -457,6 +461,7 @@ TEST_P(DrawnArrowTest, ItsTipLiesOnWhatEachStepWaitsForAndItHidesNoTextNorThePla
     };
     ASSERT_TRUE(RunUntil(playOn, 60)) << "stuck at step " << Manager().tutorialIndex;
     EXPECT_THAT(faults, testing::IsEmpty()) << "of " << framesSeen << " frames";
+    EXPECT_THAT(cover.Findings(), testing::Not(testing::Contains(testing::StartsWith("hud/arrow"))));
 }
 
 std::string NameOf(const testing::TestParamInfo<LevelOnScreen>& info) {
