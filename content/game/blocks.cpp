@@ -16,7 +16,7 @@ namespace {
 class BlockBody final : public Component {
 public:
     BlockBody(ThrowableObject& block, SceneObject& look, Collider& solid)
-        : look(look), solid(solid), stowedScale(ColumnsOf(block.SnapSize) == 1 ? 0.62f : 0.46f) {
+        : look(look), solid(solid), stowedScale(ColumnsOf(block.SnapSize) == 1 ? 0.58f : 0.46f) {
         block.OnThrow.Add(this, [&look] { tween::Scale(look, 1, kGrowTime); });
         block.OnLand.Add(this, [&solid] { solid.SetEnabled(true); });
     }

@@ -14,7 +14,7 @@ inline constexpr float kBlockDepth = 1.2f;
 /// reaches over the block's mat, as far as one who walks up to the block and stops at the mat stands; to the sides, as
 /// far as the waiting one-column blocks are drawn, so that one who stands against such a block's side has reached it.
 /// Any wider, and a walk to one block of a room's row would touch its neighbours.
-inline const platform::Vec3 kPickUpSize{1.5f, 1.6f, 2.0f};
+inline const platform::Vec3 kPickUpSize{1.4f, 1.6f, 2.0f};
 
 /// The blocks of one size: their health, and a template for each of their looks.
 struct BlockRecord final : platform::Record {
