@@ -86,7 +86,7 @@ const Flaw kFlaws[] = {
     // Clear of the straight walks.
     {"AWalkThatStraysToABlockPicksUpItsNeighbour", kRoom, "/blockSpawnPoints/0", "[-9.35, -11.02]",
      "blockSpawnPoints[1]: lies on the walk from the throwing half circle to blockSpawnPoints[0]"},
-    {"BlockOnTheWalkToAPad", kRoom, "/blockSpawnPoints/6", "[6.5, -8.02]",
+    {"BlockOnTheWalkToAPad", kRoom, "/blockSpawnPoints/6", "[6.6, -7.7]",
      "blockSpawnPoints[6]: lies on the walk from the throwing half circle to buildSpots[5].at"},
     {"PadOnTheWalkToABlock", kRoom, "/buildSpots/4/at", "[-4, -5]",
      "buildSpots[4].at: lies on the walk from the throwing half circle to blockSpawnPoints["},

@@ -99,50 +99,86 @@ TEST(StrideCheckTest, SoundMovesPassAndLeapsAreCaught) {
     }
 }
 
-using StrideCheckMatchTest = MatchTest;
+/// An enemy that stands still outside the player's door, watched by the stride check.
+class StrideCheckMatchTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        StartQuietMatch();
+        enemy = &SpawnEnemy(OutsideDoor(PlayersRoom(), 8));
+        agent = enemy->GetComponent<NavAgent>();
+        agent->SetEnabled(true);
+        Run(0.2);  // Orders that it had before come due.
+        agent->ResetPath();
+        Teleport(*enemy, OutsideDoor(PlayersRoom(), 8));
+        checks.emplace(Map());
+        Play(0.5);
+        stood = enemy->Position();
+    }
+
+    void Play(double seconds) {
+        for (double played = 0; played < seconds; played += FrameTime()) {
+            Step();
+            checks->Run();
+        }
+    }
+
+    /// Rebuilds the surface as the game does, at the end of a frame, and has the check look at it.
+    void Rebuild() {
+        Step();
+        Map().GetComponent<NavSurface>()->Build();
+        checks->Run();
+    }
+
+    /// Brings waiting blocks of the player's room to rest where the enemy stands, one behind the other.
+    void LandBlocksOnTheEnemy(int count) {
+        const std::vector<ThrowableObject*> waiting = Supply().AvailableObjects();
+        ASSERT_GE(waiting.size(), static_cast<std::size_t>(count));
+        const Vec3 forward = PlayersRoom().Object().Forward();
+        for (int each = 0; each < count; ++each) {
+            ThrowableObject& block = *waiting[each];
+            block.Object().SetParent(nullptr);
+            block.Object().SetLocalPose({stood + forward * (1.2f * static_cast<float>(each) - 0.3f),
+                                         PlayersRoom().Object().Rotation(), Vec3(1)});
+            block.OnLand.Raise();
+        }
+    }
+
+    float HowFarItWent() const { return glm::length(Flat(enemy->Position() - stood)); }
+
+    SimpleEnemy* enemy = nullptr;
+    NavAgent* agent = nullptr;
+    std::optional<Checks> checks;
+    Vec3 stood{0};
+};
 
 /// Blocks that come to rest in the frame of a rebuild, after it, are baked by the next one, and whoever stood under
 /// them steps out then.
 TEST_F(StrideCheckMatchTest, AStepOutFromUnderBlocksThatCameToRestJustAfterARebuildIsNoLeap) {
-    StartQuietMatch();
-    SimpleEnemy& enemy = SpawnEnemy(OutsideDoor(PlayersRoom(), 8));
-    NavAgent& agent = *enemy.GetComponent<NavAgent>();
-    agent.SetEnabled(true);
-    Run(0.2);  // Orders that it had before come due.
-    agent.ResetPath();
-    Teleport(enemy, OutsideDoor(PlayersRoom(), 8));
-    Checks checks(Map());
-    const auto play = [&](double seconds) {
-        for (double played = 0; played < seconds; played += FrameTime()) {
-            Step();
-            checks.Run();
-        }
-    };
-    play(0.5);
-    const Vec3 stood = enemy.Position();
+    Rebuild();
+    LandBlocksOnTheEnemy(2);
+    checks->Run();
+    Play(0.6);
+    EXPECT_LT(HowFarItWent(), 0.01f) << "it stepped out before the blocks were baked";
 
-    NavSurface& surface = *Map().GetComponent<NavSurface>();
-    const std::vector<ThrowableObject*> waiting = Supply().AvailableObjects();
-    ASSERT_GE(waiting.size(), 2u);
-    Step();
-    surface.Build();
-    const Vec3 forward = PlayersRoom().Object().Forward();
-    for (int each = 0; each < 2; ++each) {
-        ThrowableObject& block = *waiting[each];
-        block.Object().SetParent(nullptr);
-        block.Object().SetLocalPose(
-            {stood + forward * (1.2f * static_cast<float>(each) - 0.3f), PlayersRoom().Object().Rotation(), Vec3(1)});
-        block.OnLand.Raise();
-    }
-    checks.Run();
-    play(0.6);
-    EXPECT_LT(glm::length(Flat(enemy.Position() - stood)), 0.01f) << "it stepped out before the blocks were baked";
+    Rebuild();
+    EXPECT_NO_THROW(Play(0.5));
+    EXPECT_GT(HowFarItWent(), 1) << "it did not step out";
+}
 
-    Step();
-    surface.Build();
-    checks.Run();
-    EXPECT_NO_THROW(play(0.5));
-    EXPECT_GT(glm::length(Flat(enemy.Position() - stood)), 1) << "it did not step out";
+/// One that is switched off, as the player lies dead, while an obstacle is baked where it stands, steps out from under
+/// it when it is back, however long after.
+TEST_F(StrideCheckMatchTest, AStepOutFromUnderAnObstacleThatCameWhileItWasOffIsNoLeap) {
+    agent->SetEnabled(false);
+    Play(0.2);
+    LandBlocksOnTheEnemy(2);
+    Rebuild();
+    Play(2);
+    EXPECT_LT(HowFarItWent(), 0.01f) << "it moved while it was off";
+
+    agent->SetEnabled(true);
+    EXPECT_NO_THROW(Play(0.5));
+    EXPECT_GT(HowFarItWent(), 1) << "it did not step out";
 }
 
 }  // namespace

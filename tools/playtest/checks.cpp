@@ -236,11 +236,12 @@ void Checks::CheckStrides() {
     NoteNewObstacles();
     NavAgent::ForEachRunning([&](const NavAgent& agent) {
         const auto* character = agent.GetComponent<CharacterBase>();
-        auto [at, isNew] = walkers.try_emplace(&agent, Walker{agent, {}, false, false, frame, Now()});
+        auto [at, isNew] = walkers.try_emplace(&agent, Walker{agent, {}, false, false, frame, Now(), {}});
         Walker& walker = at->second;
         // A placement comes first: a body that the pool gives out again where a new obstacle stands has stepped
         // nowhere.
         if (!isNew && (IsPlaced(walker, agent) || IsSteppingOut(walker, agent))) walker.track.clear();
+        walker.landedWhileAway.clear();
         // Back after a time switched off, it has walked for one frame since it was seen.
         const double walked = walker.seenInFrame == frame - 1 ? Now() - walker.seenAt : FrameTime();
         const double clock = walker.track.empty() ? 0 : walker.track.back().time + walked;
@@ -259,6 +260,7 @@ void Checks::CheckStrides() {
             each = walkers.erase(each);
             continue;
         }
+        if (walker.seenInFrame != frame) std::ranges::copy(landed, std::back_inserter(walker.landedWhileAway));
         if (const auto* character = agent->GetComponent<CharacterBase>(); character && walker.seenInFrame != frame) {
             walker.hasEnteredRoom = character->HasEnteredRoom();
             // A death while it is off is kept, so that a new life from the pool is told from the player's revival.
@@ -288,7 +290,7 @@ bool Checks::IsSteppingOut(const Walker& walker, const NavAgent& agent) const {
     float wayOut = std::numeric_limits<float>::max();
     bool isInside = false;
     bool hasSides = false;
-    for (const auto* list : {&landed, &landedBefore}) {
+    for (const auto* list : {&landed, &landedBefore, &walker.landedWhileAway}) {
         for (const Footprint& each : *list) {
             const float distance = each.DistanceTo(last);
             if (distance >= margin) continue;

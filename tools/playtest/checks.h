@@ -61,6 +61,9 @@ private:
         bool isAlive;
         int seenInFrame;
         double seenAt;
+        /// The obstacles that came while it was switched off, such as a building finished as it lay dead: new to it
+        /// when it comes back.
+        std::vector<platform::Footprint> landedWhileAway;
     };
 
     /// Notes the obstacles that came with a rebuild in this frame.
