@@ -122,20 +122,26 @@ private:
                                  pointer.IsTutorialActive && IsInWindow(target->Position());
         if (isByTheEdge) edge.SetActive(false);
         const bool shows = isOnTarget || isByTheEdge;
-        markerArrow.SetActive(shows);
         Highlight(shows ? target->GetComponent<PadHighlight>() : nullptr);
-        if (!shows) return;
+        if (!shows) {
+            markerArrow.SetActive(false);
+            return;
+        }
         // The middle of a room far up the screen can lie behind the status rows or the caption; the room reaches
         // below them, so it is pointed at there.
         const float clearOfTop = IsCaptionOnTop() ? kEdgeClearOfTop : kRowsClearOfTop;
         Vec3 spot = SeenAt(target->Position());
         if (target->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - clearOfTop);
         const float markerScale = pointer.MarkerScale().x;
-        const Aim aim = AimClearOf(Vec2(spot), *target, ArrowLengthAt(markerScale), Bottom() + DisplayReachFromBottom(),
-                                   Top() - DisplayReachFromTop());
-        markerArrow.SetLocalScale(std::sqrt(markerScale) * aim.size);
-        markerArrow.SetPosition({aim.tip, spot.z});
-        markerArrow.SetLocalRotation(Euler({0, 0, aim.degrees}));
+        const std::optional<Aim> aim = AimClearOf(Vec2(spot), *target, ArrowLengthAt(markerScale),
+                                                  Bottom() + DisplayReachFromBottom(), Top() - DisplayReachFromTop());
+        // Where no place is clear, as for the moments in which the camera still turns to a new target, the arrow
+        // waits rather than lie over what the player looks for.
+        markerArrow.SetActive(aim.has_value());
+        if (!aim) return;
+        markerArrow.SetLocalScale(std::sqrt(markerScale) * aim->size);
+        markerArrow.SetPosition({aim->tip, spot.z});
+        markerArrow.SetLocalRotation(Euler({0, 0, aim->degrees}));
     }
 
     /// Whether the point of the world is drawn inside the window.
@@ -157,27 +163,38 @@ private:
     /// comes from another side where that one would hide the player or what the player looks for in its room, and
     /// shrinks as the player comes so close that no side is clear. Its tip stops at the edge of what it points at.
     /// Where the player's body hides the target itself, the arrow points at the body's edge in line with the target.
-    static Aim AimClearOf(Vec2 seenAt, const SceneObject& target, float length, float floor, float ceiling) {
+    /// None where even that arrow would hide what the player looks for.
+    static std::optional<Aim> AimClearOf(Vec2 seenAt, const SceneObject& target, float length, float floor,
+                                         float ceiling) {
         const UIBox player = PlayersBody();
         const std::optional<UIBox> own = DrawnExtentOf(target);
-        std::vector<UIBox> kept = KeptInView();
+        const std::vector<UIBox> lookedFor = KeptInView();
+        std::vector<UIBox> kept = lookedFor;
         kept.push_back(player);
-        // The arrow's body lies from the tip along the way it comes from.
-        const auto covers = [&](Vec2 tip, Vec2 from, float size, const std::vector<UIBox>& boxes) {
+        // The arrow's body lies from the tip along the way it comes from. Round the head, which is wide, and the shaft
+        // behind it, which is narrower.
+        const auto shape = [&](Vec2 tip, Vec2 from, float size) {
             const float width = size * length * kArrowWidthShare;
             const Vec2 end = tip + from * (size * length);
-            // Round the head, which is wide, and the shaft behind it, which is narrower.
             const Vec2 across = glm::abs(Vec2(from.y, from.x)) * (width / 2);
             const Vec2 neck = tip + from * (size * length * kHeadShare);
-            const UIBox head{glm::min(tip, neck) - across, glm::max(tip, neck) + across};
-            const UIBox shaft{glm::min(neck, end) - across * kShaftShare, glm::max(neck, end) + across * kShaftShare};
+            return std::array<UIBox, 2>{
+                {{glm::min(tip, neck) - across, glm::max(tip, neck) + across},
+                 {glm::min(neck, end) - across * kShaftShare, glm::max(neck, end) + across * kShaftShare}}};
+        };
+        const auto liesOver = [&](Vec2 tip, Vec2 from, float size, const std::vector<UIBox>& boxes) {
+            const auto [head, shaft] = shape(tip, from, size);
+            return std::ranges::any_of(boxes,
+                                       [&](const UIBox& box) { return head.Touches(box) || shaft.Touches(box); });
+        };
+        const auto covers = [&](Vec2 tip, Vec2 from, float size, const std::vector<UIBox>& boxes) {
+            const float width = size * length * kArrowWidthShare;
+            const auto [head, shaft] = shape(tip, from, size);
             // Nothing of it may rise past the ceiling; where the target itself lies higher, it may lie beside it. Nor
             // may it reach down into the caption at the bottom.
             const bool isTooHigh = std::max(head.high.y, shaft.high.y) > std::max(ceiling, tip.y + width / 2);
             const bool isTooLow = std::min(head.low.y, shaft.low.y) < std::min(floor, tip.y - width / 2);
-            return isTooHigh || isTooLow || std::ranges::any_of(boxes, [&](const UIBox& box) {
-                       return head.Touches(box) || shaft.Touches(box);
-                   });
+            return isTooHigh || isTooLow || liesOver(tip, from, size, boxes);
         };
         const Vec2 middle = (player.low + player.high) / 2.0f;
         const float away = seenAt.x < middle.x ? -1.0f : 1.0f;
@@ -202,7 +219,7 @@ private:
             for (const Vec2& place : places) {
                 for (const Vec2& from : sides) {
                     const Vec2 tip = own ? WayOut(place, from, *own) : place;
-                    if (!covers(tip, from, size, kept)) return {tip, DegreesFrom(from), size};
+                    if (!covers(tip, from, size, kept)) return Aim{tip, DegreesFrom(from), size};
                 }
             }
         }
@@ -213,7 +230,8 @@ private:
              moved += kSlideStep) {
             tip += straightAway * kSlideStep;
         }
-        return {tip, DegreesFrom(straightAway), smallest};
+        if (liesOver(tip, straightAway, smallest, lookedFor)) return std::nullopt;
+        return Aim{tip, DegreesFrom(straightAway), smallest};
     }
 
     /// Where a way from `from` along the unit vector `along` leaves the box, and a little beyond.
@@ -261,12 +279,15 @@ private:
     }
 
     /// What the arrow points at, as far as it is drawn, where the arrow's tip should stop: a block's body, or the
-    /// door's half circle.
+    /// middle of the door. The half circle lies on the door's inner side; the arrow keeps off it as off anything else
+    /// that the player looks for, and its tip stays by the door, where a tip past the far edge of the half circle
+    /// would lead the player away from it.
     static std::optional<UIBox> DrawnExtentOf(const SceneObject& target) {
         if (const auto* block = target.GetComponentInParent<ThrowableObject>()) return SeenRound(DrawnBodyOf(*block));
         const RoomBase* room = RoomOfThePlayer();
-        if (room != nullptr && &target == room->DoorPosition && room->throwIndicator->Object().IsActive()) {
-            return SeenRound(*room->throwIndicator->GetComponent<UIRect>());
+        if (room != nullptr && &target == room->DoorPosition) {
+            const Vec2 door(SeenAt(target.Position()));
+            return UIBox{door, door};
         }
         return std::nullopt;
     }

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "content/hud/parts.h"
+#include "framework/ui/hand_tutorials.h"
+#include "framework/ui/level_canvas_handler.h"
 #include "game/arena/room.h"
 #include "game/arena/scene_level_handler.h"
 #include "game/arena/throw_controllers.h"
@@ -32,6 +36,8 @@ public:
     std::vector<std::string> captions;  ///< One for each step, and the parting one.
     SceneObject* plate = nullptr;
     Text* label = nullptr;
+    /// The level's banners, which fly over the rooms for a while after the start; each goes when its object does.
+    std::vector<Ref<VelmoraGames::HeaderTextTutorial>> banners;
 
 private:
     static constexpr float kPopTime = 0.3f;
@@ -79,6 +85,23 @@ const SceneObject* ShownCaption() {
     return caption->plate;
 }
 
+/// How far down from the top of the window the lowest banner that shows reaches, on the screen UI; 0 with none.
+float BannerReachFromTop() {
+    const TutorialManager* manager = TutorialManager::Instance();
+    const auto* caption = manager != nullptr ? manager->GetComponent<TutorialCaption>() : nullptr;
+    if (caption == nullptr) return 0;
+    const float top = (kReferenceResolution.y + WindowSizeInUI().y) / 2;
+    float reach = 0;
+    for (const auto& banner : caption->banners) {
+        if (!banner || !banner->Object().IsActive() || !banner->textArea) continue;
+        const UIRect& ribbon = *banner->textArea->GetComponent<UIRect>();
+        for (const Vec2& corner : {Vec2(0), Vec2(1)}) {
+            reach = std::max(reach, top - ribbon.Object().WorldPose().Apply(Vec3(ribbon.PointAt(corner), 0)).y);
+        }
+    }
+    return reach;
+}
+
 }  // namespace
 
 float DisplayReachFromTop() {
@@ -87,7 +110,7 @@ float DisplayReachFromTop() {
         const Box box = CaptionBox();
         reach = std::max(reach, -box.at.y + box.size.y / 2);
     }
-    return reach;
+    return std::max(reach, BannerReachFromTop());
 }
 
 float DisplayReachFromBottom() {
@@ -108,6 +131,12 @@ void AddTutorial(SceneObject& canvas) {
     caption.plate = &AddPill(root, {.size = kCaptionSize}, palette::kInk, 44).Object();
     caption.label = &AddLabel(*caption.plate, "", Fill({30, 10}), 46);
     caption.plate->SetActive(false);
+    if (const auto* level = canvas.GetComponentInParent<SceneLevelHandler>()) {
+        level->GetComponentInChildren<VelmoraGames::LevelCanvasHandler>(Inactive::Include)
+            ->OnHeaderTextShown.Add(&caption, [&caption](VelmoraGames::HeaderTextTutorial& banner) {
+                caption.banners.emplace_back(banner);
+            });
+    }
 
     const auto addStep = [&](TutorialBase& step, const std::string& task, const std::string& how) {
         manager.tutorials.push_back(&step);
