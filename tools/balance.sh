@@ -21,12 +21,13 @@ jq --slurp --raw-output '
     def earliest(figure): map(figure | values | floor) | min // "-";
     def endings: [("opponents", "boss", "clock") as $ending | map(select(.ending == $ending)) | length] | join("/");
 
-    ["level", "unbeaten", "idle dies", "median s", "opp/boss/clock", "first death", "first fall", "wait to afford",
-     "boss heals", "opp upgrades", "opp helpers", "peak enemies"],
+    ["level", "unbeaten", "idle dies", "median s", "opp/boss/clock", "first death", "first fall", "first in room",
+     "wait to afford", "boss heals", "opp upgrades", "opp helpers", "peak enemies"],
     (group_by(.level)[] | (map(select(.player == "idle")) | percent(.player_deaths > 0)) as $idleDies
+        | earliest(.first_enemy_in_room_at) as $firstInRoom
         | map(select(.player == "builder"))
         | [.[0].level, percent(.player_deaths == 0), $idleDies, median(.match_seconds), endings,
-           earliest(.first_player_death), earliest(.first_opponent_fall),
+           earliest(.first_player_death), earliest(.first_opponent_fall), $firstInRoom,
            "\(median(.longest_wait_to_afford)), max \(map(.longest_wait_to_afford) | max | round)",
            median(.counts.boss_heals), median(.opponent_upgrades), median(.opponent_helpers), median(.peak_enemies)])
     | map(tostring | . + " " * (15 - length)) | add | sub(" +$"; "")' build/balance.jsonl

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the scripted newcomer at several paces and screen sizes, and prints how its first match goes: whether it finished
-# the tutorial, was hurt before it, bought what the tutorial did not mark, and won without dying.
+# the tutorial, was hurt before it, bought what the tutorial did not mark, won without dying, how soon after the
+# tutorial its door was whole, and how soon after the countdown a monster first stood in its room.
 # Usage: tools/newcomer_pace.sh [SEEDS]; 10 seeds if left out. JOBS limits the number of processes, 3 if left out.
 # The matches' own lines are left in build/newcomer_pace.jsonl.
 set -euo pipefail
@@ -32,10 +33,14 @@ jq --slurp --raw-output '
     def hurtBefore: .first_hurt_at != null and (.tutorial_done_at == null or .first_hurt_at <= .tutorial_done_at);
     def latest(figure): map(figure | values) | max // "-" | tostring;
 
+    def earliest(figure): map(figure | values) | min // "-" | tostring;
+
     ["level", "screen", "pace", "tutorial done", "hurt before", "unmarked buys", "clean wins", "latest done s",
-     "first death s"],
+     "first death s", "door whole 45s", "latest whole s", "first in room s"],
     (group_by([.level, .screen, .pace])[]
         | [.[0].level, .[0].screen, .[0].pace, count(.tutorial_done_at != null), count(hurtBefore),
            count(.unmarked_buys_in_tutorial > 0), count(.clean_win), latest(.tutorial_done_at),
-           (map(.first_player_death | values) | min // "-" | tostring)])
+           earliest(.first_player_death), count(.door_whole_at != null and .door_whole_at <= 45),
+           (if any(.door_whole_at == null) then "never" else latest(.door_whole_at) end),
+           earliest(.first_enemy_in_room_at)])
     | map(tostring | . + " " * (15 - length)) | add | sub(" +$"; "")' build/newcomer_pace.jsonl

@@ -38,8 +38,9 @@ constexpr float kShortestWalkToADoor = 3;
 /// Tall enough that a block left hanging in the top slot still bars the way.
 constexpr float kHeadroom = 2.5f;
 /// Seconds between the end of the tutorial and a first wave that waited for it: the parting caption stays up for 8,
-/// and the newcomer then still has a moment to throw a block before the monsters set out.
-constexpr float kGraceAfterTutorial = 10;
+/// and a newcomer who then fetches a block at a person's pace has the gap that the tutorial left filled before the
+/// monsters set out, and long before they reach the door.
+constexpr float kGraceAfterTutorial = 40;
 
 /// One file of `assets/levels/`: who plays, where, and against what.
 struct LevelPlan final : Record {

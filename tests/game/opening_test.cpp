@@ -4,6 +4,7 @@
 #include "framework/ui/level_canvas_handler.h"
 #include "game/arena/countdown_handler.h"
 #include "game/hud/tutorial_manager.h"
+#include "platform/physics/collider.h"
 #include "tests/game/match_test.h"
 
 namespace {
@@ -33,7 +34,7 @@ void PrintTo(const FirstWave& wave, std::ostream* out) {
 
 class FirstWaveTest : public MatchTest, public testing::WithParamInterface<FirstWave> {};
 
-TEST_P(FirstWaveTest, OnTheFirstLevelWaitsForTheTutorialAndThenTenSeconds) {
+TEST_P(FirstWaveTest, OnTheFirstLevelWaitsForTheTutorialAndThenFortySeconds) {
     const FirstWave& wave = GetParam();
     StartMatch({.withTutorial = wave.withTutorial});
     Level().GetComponentInChildren<CountdownHandler>(platform::Inactive::Include)->countDownTime = 1;
@@ -50,12 +51,49 @@ TEST_P(FirstWaveTest, OnTheFirstLevelWaitsForTheTutorialAndThenTenSeconds) {
 }
 
 const FirstWave kFirstWaves[] = {
-    {"DoneBefore", false, std::nullopt, 25},  {"DoneWithinTheDelay", true, 5, 25},   {"DoneLate", true, 40, 50},
-    {"DoneJustBeforeTheLimit", true, 85, 90}, {"NeverDone", true, std::nullopt, 90},
+    {"DoneBefore", false, std::nullopt, 25},
+    {"DoneEarly", true, 5, 45},
+    {"DoneLate", true, 60, 100},
+    {"DoneJustBeforeTheLimit", true, 110, 120},
+    {"NeverDone", true, std::nullopt, 120},
 };
 
 INSTANTIATE_TEST_SUITE_P(, FirstWaveTest, testing::ValuesIn(kFirstWaves),
                          [](const testing::TestParamInfo<FirstWave>& info) { return info.param.name; });
+
+/// On a level, as one who has played before and stands still, so that its door stays open.
+class QuietStartTest : public MatchTest, public testing::WithParamInterface<int> {
+protected:
+    /// A listed monster, the boss too, whose body reaches past the threshold of the player's room.
+    static const IDamagable* MonsterInTheRoom() {
+        const platform::Volume room = PlayersRoom().GetComponent<platform::Collider>()->WorldVolume();
+        for (const IDamagable* enemy : Spawner().GetEnemyList()) {
+            if (enemy->OwnerObject().GetComponent<platform::Collider>()->WorldVolume().Touches(room)) return enemy;
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(QuietStartTest, NoMonsterComesIntoThePlayersRoomInTheFirstTwentyFiveSecondsAfterTheCountdown) {
+    constexpr double kQuietStart = 25;
+    StartMatch({.level = GetParam()});
+    // Whoever has not claimed a room by then is given one at the countdown's end.
+    ASSERT_TRUE(RunUntil([] { return ThePlayer().HasEnteredRoom(); }, 60));
+    const double countdownEnd = Map().LevelTime;
+    while (Map().LevelTime < countdownEnd + kQuietStart) {
+        Step();
+        if (const IDamagable* monster = MonsterInTheRoom()) {
+            FAIL() << monster->OwnerObject().name << " is in the room " << Map().LevelTime - countdownEnd
+                   << " s after the countdown";
+        }
+    }
+    // The door stands open, and they do come in later, so the look above can see them.
+    EXPECT_TRUE(RunUntil([] { return MonsterInTheRoom() != nullptr; }, 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuietStartTest, testing::Range(0, 6), [](const testing::TestParamInfo<int>& info) {
+    return "Level" + std::to_string(info.param + 1);
+});
 
 /// On a level, and with or without a second banner that comes five seconds in, as a mini-game's header would.
 class BannerTest : public MatchTest, public testing::WithParamInterface<std::tuple<int, bool>> {

@@ -60,6 +60,12 @@ TEST(WholeGameTest, MatchesEndAndLeadOnThoughThePlayerDoesNothing) {
     ASSERT_EQ(matches.size(), 2u);
     EXPECT_TRUE(IsWon(matches[0]) && IsWon(matches[1]));
     EXPECT_EQ(matches[1].at("level"), 3);
+    for (const Match& match : matches) {
+        // Its door stays open: monsters come in, though not in the quiet start after the countdown.
+        ASSERT_TRUE(match.at("first_enemy_in_room_at").is_number()) << match;
+        EXPECT_GE(match.at("first_enemy_in_room_at"), 25) << match;
+        EXPECT_TRUE(match.at("door_whole_at").is_null()) << match;
+    }
 }
 
 TEST(WholeGameTest, TheReportCountsOnPastTheLargestStoredLevelNumber) {
@@ -120,6 +126,9 @@ TEST(WholeGameTest, NewcomerWhoPlaysOnAsTheLastCaptionSaysWinsTheFirstLevelWitho
         EXPECT_EQ(match.at("clean_win"), true);
         EXPECT_GT(match.at("counts").at("blocks_thrown"), 2);
         EXPECT_GT(match.at("counts").at("upgrades"), 0);
+        // It fills the gap that the tutorial leaves in time for the first raid.
+        ASSERT_TRUE(match.at("door_whole_at").is_number()) << match;
+        EXPECT_LE(match.at("door_whole_at"), 45);
     }
 }
 

@@ -9,8 +9,10 @@
 #include "framework/core/level_service.h"
 #include "game/ai/boss_fsm.h"
 #include "game/ai/enemy_spawner.h"
+#include "game/arena/barricade.h"
 #include "game/arena/build_spots.h"
 #include "game/arena/character_currency.h"
+#include "game/arena/countdown_handler.h"
 #include "game/arena/helper_platform.h"
 #include "game/arena/map_controller.h"
 #include "game/arena/room.h"
@@ -18,10 +20,12 @@
 #include "game/arena/room_targets.h"
 #include "game/arena/room_throwables_handler.h"
 #include "game/arena/scene_level_handler.h"
+#include "game/arena/throwable_object.h"
 #include "game/arena/upgrade_spots.h"
 #include "game/hud/tutorial_manager.h"
 #include "game/hud/tutorial_steps.h"
 #include "game/hud/unlock_indicator.h"
+#include "platform/physics/collider.h"
 #include "tools/playtest/offers.h"
 
 using namespace platform;
@@ -43,6 +47,25 @@ nlohmann::ordered_json SecondsOrNull(std::optional<float> seconds) {
     return seconds ? nlohmann::ordered_json(Rounded(*seconds)) : nlohmann::ordered_json();
 }
 
+/// Whether the point lies over the floor of the room, past its threshold: within the trigger that a room has on its own
+/// object, which is where one who walks in counts as inside.
+bool IsInside(const RoomBase& room, Vec3 point) {
+    const Volume inside = room.GetComponent<Collider>()->WorldVolume();
+    const Vec3 local = glm::inverse(inside.rotation) * (point - inside.center);
+    return std::abs(local.x) <= inside.halfSize.x && std::abs(local.z) <= inside.halfSize.z;
+}
+
+/// Whether every column of the barricade holds a block that has landed; one in flight leaves the gap open.
+bool IsWhole(const RoomBarricade& barricade) {
+    const auto holdsALandedBlock = [](const SnapPoint* column) {
+        return std::ranges::any_of(column->snapPoints, [](const SnapPointTransform* slot) {
+            const ThrowableObject* block = slot->GetThrowableObject();
+            return block != nullptr && block->GetComponent<RigidBody>()->isKinematic;
+        });
+    };
+    return std::ranges::all_of(barricade.snapPoints, holdsALandedBlock);
+}
+
 }  // namespace
 
 double Rounded(double value) {
@@ -60,6 +83,19 @@ MatchRecord::MatchRecord(MapController& map)
     }
     wasTutorialDone = TutorialManager::HasCompletedTutorial();
     lastPlayerHealth = map.FindPlayer()->Health->CurrentHealth();
+    if (const auto* countdown = CurrentLevel()->GetComponentInChildren<CountdownHandler>(Inactive::Include)) {
+        countdownEnd = countdown->countdownCompleteEvent;
+        countdownEnd->AddListener(*this);
+    }
+}
+
+MatchRecord::~MatchRecord() {
+    // The event is a record, and outlives the match.
+    if (countdownEnd != nullptr) countdownEnd->RemoveListener(*this);
+}
+
+void MatchRecord::OnEventRaised() {
+    if (!countdownEndedAt) countdownEndedAt = map->LevelTime;
 }
 
 void MatchRecord::ListenToBuildsOn(const RoomBase& room) {
@@ -88,6 +124,7 @@ void MatchRecord::Observe() {
     NoteDeaths();
     NoteBoss();
     NoteMoney();
+    NoteDoor();
     HashState();
 }
 
@@ -168,6 +205,19 @@ void MatchRecord::NoteMoney() {
     longestWaitToAfford = std::max(longestWaitToAfford, seconds - lastAffordable);
 }
 
+void MatchRecord::NoteDoor() {
+    const Player& player = *map->FindPlayer();
+    if (!player.HasEnteredRoom()) return;
+    const RoomBase& room = *player.CharactersRoom;
+    if (countdownEndedAt && !firstEnemyInRoom) {
+        const auto isInside = [&room](const IDamagable* enemy) { return IsInside(room, enemy->OwnerPosition()); };
+        if (std::ranges::any_of(CurrentLevel()->EnemySpawner->GetEnemyList(), isInside)) {
+            firstEnemyInRoom = seconds - *countdownEndedAt;
+        }
+    }
+    if (tutorialDoneAt && !doorWhole && IsWhole(*room.RoomBarricade)) doorWhole = seconds - *tutorialDoneAt;
+}
+
 void MatchRecord::HashState() {
     const auto add = [this](auto word) { stateHash = (stateHash ^ std::bit_cast<std::uint32_t>(word)) * kHashPrime; };
     const auto addTarget = [&add](const IDamagable* target) {
@@ -194,6 +244,8 @@ nlohmann::ordered_json MatchRecord::Report(const std::string& unfinishedEnding) 
         {"first_opponent_fall", SecondsOrNull(firstOpponentFall)},
         {"tutorial_done_at", SecondsOrNull(tutorialDoneAt)},
         {"first_hurt_at", SecondsOrNull(firstPlayerHurt)},
+        {"first_enemy_in_room_at", SecondsOrNull(firstEnemyInRoom)},
+        {"door_whole_at", SecondsOrNull(doorWhole)},
         {"unmarked_buys_in_tutorial", unmarkedBuysInTutorial},
         {"longest_wait_to_afford", Rounded(longestWaitToAfford)},
         {"opponent_upgrades", opponentsDeeds.upgrades},

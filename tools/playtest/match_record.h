@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "framework/core/game_event.h"
 #include "platform/scene/ref.h"
 
 class MapController;
@@ -15,9 +16,15 @@ class RoomBase;
 namespace playtest {
 
 /// What happens in one match, up to the moment in which it is decided. It outlives the match's scene.
-class MatchRecord final : public platform::Tracked {
+class MatchRecord final : public platform::Tracked, public IGameEventListener {
 public:
     explicit MatchRecord(MapController& map);
+    ~MatchRecord() override;
+    MatchRecord(const MatchRecord&) = delete;
+    MatchRecord& operator=(const MatchRecord&) = delete;
+
+    /// The room countdown's end.
+    void OnEventRaised() override;
 
     /// Call it after each frame of the match.
     void Observe();
@@ -41,6 +48,8 @@ private:
     void NoteDeaths();
     void NoteBoss();
     void NoteMoney();
+    /// When a monster first stands in the player's room, and when its door is first whole after the tutorial.
+    void NoteDoor();
     void HashState();
     void CountKill();
     Deeds& DeedsIn(const RoomBase& room);
@@ -68,6 +77,10 @@ private:
     int unmarkedBuysInTutorial = 0;
     float lastPlayerHealth = 0;
     std::optional<float> firstPlayerHurt;
+    GameEvent* countdownEnd = nullptr;
+    std::optional<float> countdownEndedAt;
+    std::optional<float> firstEnemyInRoom;  ///< From the countdown's end.
+    std::optional<float> doorWhole;         ///< From the tutorial's end.
     float nextMoneyLook = 0;
     float lastAffordable = 0;
     float longestWaitToAfford = 0;
