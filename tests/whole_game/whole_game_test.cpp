@@ -132,15 +132,19 @@ TEST(WholeGameTest, NewcomerWhoPlaysOnAsTheLastCaptionSaysWinsTheFirstLevelWitho
     }
 }
 
-TEST(WholeGameTest, WhileTheNewcomerIsInItsRoomTheDisplayHidesNothingThatItLooksFor) {
-    for (const char* run : {"--level 1 --screen 360x640", "--level 1 --screen 540x960", "--level 1 --screen 720x1280",
-                            "--level 1 --screen 1080x2400", "--level 1 --screen 1440x3120",
-                            "--level 4 --screen 540x960", "--level 4 --screen 1080x2400"}) {
-        SCOPED_TRACE(run);
-        const Match match = Play(std::string("--player newcomer --seed 3 ") + run).at(0);
-        EXPECT_EQ(match.at("hidden_under_hud_seconds"), 0) << match.at("hidden_under_hud");
-    }
+// A match each, so that each has the time that one test is given, and they run side by side.
+class HiddenUnderTheDisplayTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(HiddenUnderTheDisplayTest, WhileTheNewcomerIsInItsRoomTheDisplayHidesNothingThatItLooksFor) {
+    const Match match = Play(std::string("--player newcomer --seed 3 ") + GetParam()).at(0);
+    EXPECT_EQ(match.at("hidden_under_hud_seconds"), 0) << match.at("hidden_under_hud");
 }
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLevels, HiddenUnderTheDisplayTest,
+                         testing::Values("--level 1 --screen 360x640", "--level 1 --screen 540x960",
+                                         "--level 1 --screen 720x1280", "--level 1 --screen 1080x2400",
+                                         "--level 1 --screen 1440x3120", "--level 4 --screen 540x960",
+                                         "--level 4 --screen 1080x2400"));
 
 TEST(WholeGameTest, SeedDecidesTheMatch) {
     const auto hashOf = [](const std::string& seed) {
