@@ -11,7 +11,8 @@
 /// and the price is taken when it is full, without a second look at the purse.
 ///
 /// One is on the spot from when its middle comes onto the drawn pad until its body no longer touches the drawn pad, or
-/// it dies or leaves play: a crowd that presses it about on the pad does not take it off. Each stepping on is served
+/// it leaves play: a crowd that presses it about on the pad does not take it off, and the player's body, which lies
+/// where it falls, stays on it as served. Each stepping on is served
 /// once, in the order of stepping on, as soon as the spot sells, nobody else's fill runs and the one who stepped on
 /// can start it. So nobody is sold anything unasked: who stays on after its sale, or came on while the spot was new
 /// (a new spot may grow under someone, which reads as stepping on), is sold nothing more until it steps off and on.
