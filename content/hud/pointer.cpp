@@ -97,7 +97,8 @@ private:
         auto& pointer = *GetComponent<UnlockIndicator>();
         pointer.border = kBorder * PixelsPerUIUnit();
         SceneObject& edge = pointer.unvisibleIndicator->Object();
-        edge.SetPosition({edge.Position().x, std::min(edge.Position().y, Top() - kEdgeClearOfTop), edge.Position().z});
+        edge.SetPosition(
+            {edge.Position().x, std::min(edge.Position().y, WindowTopInUI() - kEdgeClearOfTop), edge.Position().z});
     }
 
     /// Once the target and the camera have moved in a frame, so that the arrow is drawn where the target is.
@@ -131,10 +132,11 @@ private:
         // below them, so it is pointed at there.
         const float clearOfTop = IsCaptionOnTop() ? kEdgeClearOfTop : kRowsClearOfTop;
         Vec3 spot = SeenAt(target->Position());
-        if (target->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, Top() - clearOfTop);
+        if (target->GetComponent<RoomBase>() != nullptr) spot.y = std::min(spot.y, WindowTopInUI() - clearOfTop);
         const float markerScale = pointer.MarkerScale().x;
-        const std::optional<Aim> aim = AimClearOf(Vec2(spot), *target, ArrowLengthAt(markerScale),
-                                                  Bottom() + DisplayReachFromBottom(), Top() - DisplayReachFromTop());
+        const std::optional<Aim> aim =
+            AimClearOf(Vec2(spot), *target, ArrowLengthAt(markerScale), WindowBottomInUI() + DisplayReachFromBottom(),
+                       WindowTopInUI() - DisplayReachFromTop());
         // Where no place is clear, as for the moments in which the camera still turns to a new target, the arrow
         // waits rather than lie over what the player looks for.
         markerArrow.SetActive(aim.has_value());
@@ -293,8 +295,6 @@ private:
     }
 
     /// The top of the window, on the screen UI.
-    static float Top() { return (kReferenceResolution.y + WindowSizeInUI().y) / 2; }
-    static float Bottom() { return (kReferenceResolution.y - WindowSizeInUI().y) / 2; }
 
     void WhenDisabled() override { Highlight(nullptr); }
 

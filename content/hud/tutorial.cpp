@@ -90,7 +90,7 @@ float BannerReachFromTop() {
     const TutorialManager* manager = TutorialManager::Instance();
     const auto* caption = manager != nullptr ? manager->GetComponent<TutorialCaption>() : nullptr;
     if (caption == nullptr) return 0;
-    const float top = (kReferenceResolution.y + WindowSizeInUI().y) / 2;
+    const float top = WindowTopInUI();
     float reach = 0;
     for (const auto& banner : caption->banners) {
         if (!banner || !banner->Object().IsActive() || !banner->textArea) continue;

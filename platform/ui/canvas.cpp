@@ -32,6 +32,14 @@ Vec2 WindowSizeInUI() {
     return WindowPixels() / PixelsPerUIUnit();
 }
 
+float WindowTopInUI() {
+    return (kReferenceResolution.y + WindowSizeInUI().y) / 2;
+}
+
+float WindowBottomInUI() {
+    return (kReferenceResolution.y - WindowSizeInUI().y) / 2;
+}
+
 bool Canvas::FillsWindow() const {
     if (space != CanvasSpace::Screen) return false;
     const SceneObject* parent = Object().Parent();

@@ -17,6 +17,9 @@ Vec2 UIToScreen(Vec2 position);
 float PixelsPerUIUnit();
 /// At least `kReferenceResolution` each way.
 Vec2 WindowSizeInUI();
+/// The heights of the window's top and bottom edges on the screen UI, whose middle is the window's.
+float WindowTopInUI();
+float WindowBottomInUI();
 
 enum class CanvasSpace {
     Screen,  ///< At the top of a tree it fills the window; within another canvas it is a part of that one.
