@@ -1,5 +1,6 @@
 #include "host/window/window.h"
 
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -83,9 +84,9 @@ void FitFrame(SDL_Window* window, const Frame& frame) {
 Window::Video::Video() {
     // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,kmsdrm");
-    // Where there is no driver, GLX ends the process with an X error. EGL fails in good order, and quietly if asked.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // A driver that is missing is reported once, by the window; the drivers' own lines would only repeat it.
     SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
+    SDL_setenv("LIBGL_DEBUG", "quiet", /*overwrite=*/0);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
@@ -107,6 +108,28 @@ Window::Window(const std::string& title) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // On X, GLX hands each picture to the display through shared memory, where EGL sends it down the display's socket:
+    // at 1440 x 3120 that took a processor that draws 8 ms a frame, against 1. So GLX goes first, and EGL is the
+    // fall-back wherever GLX cannot give the context.
+    if (!Open(title)) {
+        const std::string reason = SDL_GetError();
+        context.reset();
+        window.reset();
+        // SDL settles on its drivers as its video starts.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !Open(title)) {
+            throw HostError(fmt::format("no OpenGL ES 3.0 driver to draw with ({}; {})", reason, SDL_GetError()));
+        }
+    }
+    SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
+    SDL_GL_SetSwapInterval(1);
+}
+
+bool Window::Open(const std::string& title) {
+    // Where GLX has no driver, the display answers its first request with an error, which would end the process; it
+    // is enough that the context then fails.
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     // Made hidden at a first guess, and sized again once it shows and its frame is known.
     window.reset(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFallbackSize.x, kFallbackSize.y,
@@ -116,11 +139,10 @@ Window::Window(const std::string& title) {
         FitFrame(window.get(), guess);
         SDL_ShowWindow(window.get());
         if (const Frame frame = AwaitFrame(window.get()); frame != guess) FitFrame(window.get(), frame);
+        context.reset(SDL_GL_CreateContext(window.get()));
     }
-    if (window) context.reset(SDL_GL_CreateContext(window.get()));
-    if (!context) throw HostError(fmt::format("no OpenGL ES 3.0 driver to draw with ({})", SDL_GetError()));
-    SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
-    SDL_GL_SetSwapInterval(1);
+    XSetErrorHandler(previous);
+    return context != nullptr;
 }
 
 platform::Vec2 Window::Size() const {

@@ -25,6 +25,9 @@ private:
         ~Video();
     };
 
+    /// Opens the window and its context through the driver that SDL is set to; false where either fails.
+    bool Open(const std::string& title);
+
     Video video;
     SdlOwner<SDL_Window, SDL_DestroyWindow> window;
     SdlOwner<void, SDL_GL_DeleteContext> context;

@@ -38,10 +38,10 @@ rig_first_level() {
     done
 }
 
-# start_display [SIZE]: a display of its own, 540x960 unless asked otherwise.
+# start_display [SIZE [OPTION...]]: a display of its own, 540x960 unless asked otherwise.
 start_display() {
     rm -f "$scratch/display"
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-540x960}x24" -fbdir "$scratch" 3>"$scratch/display" 2>"$log" &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-540x960}x24" -fbdir "$scratch" "${@:2}" 3>"$scratch/display" 2>"$log" &
     xvfb=$!
     eventually "a display" test -s "$scratch/display"
     DISPLAY=:$(<"$scratch/display")
@@ -130,7 +130,11 @@ walks_into_room() {
 
 rig_first_level
 start_display
-expect_refusal "no OpenGL ES 3.0" env __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null "$game" --save "$save"
+# With no driver, GLX and EGL alike fail; the driver may say so first in its own words, and the game's line comes last.
+status=0
+timeout 120 env LIBGL_DRIVERS_PATH=/nonexistent "$game" --save "$save" >"$log" 2>&1 || status=$?
+((status > 0 && status < 124)) || fail "a game with no graphics driver ended with status $status"
+[[ $(tail -n 1 "$log") == *"no OpenGL ES 3.0"* ]] || fail "a game with no graphics driver did not end saying so"
 
 "$game" --assets "$assets" --save "$save" --seed 1 >"$log" 2>&1 &
 pid=$!
@@ -180,4 +184,16 @@ opens_at 720x1280 720x1280
 opens_at 1080x2400 1080x1920
 opens_at 1920x1080 603x1072
 fits_its_frame
+
+# A display without GLX is drawn on through EGL.
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+start_display 540x960 -extension GLX
+rm "$save"
+"$game" --assets "$assets" --save "$save" --seed 1 >"$log" 2>&1 &
+pid=$!
+eventually "the player to show on a display without GLX" shows_player
+kill -TERM "$pid"
+eventually "the game to end on SIGTERM" has_ended
+wait "$pid" || fail "the game ended with status $?"
 echo "Window test passed"
