@@ -16,7 +16,9 @@ constexpr std::size_t kPassCount = static_cast<std::size_t>(Pass::Translucent) +
 constexpr FrameStats kBudget{.drawCalls = 88, .triangles = 140'000};
 /// Detail comes back only when it fits with room to spare, so that it does not flicker.
 constexpr float kRefiningShare = 0.92f;
-constexpr float kFinestError = 0.3f;  ///< Pixels.
+/// Pixels of the world's picture. Half as fine takes twice the triangles (104,000 against 56,000 at the first level's
+/// start) for a difference that does not show, and a processor that draws spends a third more on the world.
+constexpr float kFinestError = 0.6f;
 constexpr float kErrorStep = 1.2f;
 /// A shadow is blurred and has no shading, so it does with a coarser mesh.
 constexpr float kShadowDetail = 0.3f;
