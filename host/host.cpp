@@ -53,13 +53,16 @@ std::optional<double> Host::AwaitFrame() {
     if (hasHungUp != 0) isClosed = true;
     if (isClosed) return std::nullopt;
     SyncDevice();
+    frameBegan = std::chrono::steady_clock::now();
     return seconds;
 }
 
 void Host::Draw() {
-    renderer.Draw(0);
+    renderer.Draw(0, renderScale.Share());
     debugOverlay.Draw(renderer.LastFrame());
     if (!display.IsLost()) SDL_GL_SwapWindow(window.Handle());
+    const std::chrono::duration<double> busy = std::chrono::steady_clock::now() - frameBegan;
+    renderScale.Note(busy.count(), Device().targetFrameRate);
 }
 
 void Host::Handle(const SDL_Event& event) {

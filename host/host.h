@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "host/renderer.h"
@@ -7,6 +8,7 @@
 #include "host/window/display_link.h"
 #include "host/window/finger_router.h"
 #include "host/window/frame_pacer.h"
+#include "host/window/render_scale.h"
 #include "host/window/rumble.h"
 #include "host/window/window.h"
 
@@ -41,6 +43,9 @@ private:
     Rumble rumble;
     FingerRouter fingers;
     FramePacer pacer;
+    RenderScale renderScale;
+    /// When the work of the frame under way began, once its wait was over.
+    std::chrono::steady_clock::time_point frameBegan;
     DisplayLink display;
     bool isVisible = true;
     bool isClosed = false;

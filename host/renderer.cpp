@@ -11,15 +11,18 @@ namespace host {
 
 using namespace platform;
 
-glm::ivec2 Renderer::WorldSizeFor(glm::ivec2 screenSize) {
-    const float scale = std::min(1.0f, std::sqrt(kWorldPixels / (static_cast<float>(screenSize.x) * screenSize.y)));
+glm::ivec2 Renderer::WorldSizeFor(glm::ivec2 screenSize, float share) {
+    const float scale =
+        std::min(1.0f, std::sqrt(share * kWorldPixels / (static_cast<float>(screenSize.x) * screenSize.y)));
     return glm::max(glm::ivec2(glm::round(Vec2(screenSize) * scale)), 1);
 }
 
-void Renderer::Draw(GLuint framebuffer) {
+void Renderer::Draw(GLuint framebuffer, float worldShare) {
     stats = {};
     const glm::ivec2 size(Device().screenWidth, Device().screenHeight);
-    const glm::ivec2 worldSize = WorldSizeFor(size);
+    const glm::ivec2 worldSize = WorldSizeFor(size, worldShare);
+    stats.worldWidth = worldSize.x;
+    stats.worldHeight = worldSize.y;
     if (!world || world->Size() != worldSize) {
         world.reset();  // before the next one is made, so that the driver can use its memory again
         world.emplace(worldSize);

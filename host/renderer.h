@@ -19,11 +19,12 @@ public:
     /// The most pixels that the world is drawn at: as many as a small phone's screen has.
     static constexpr int kWorldPixels = 540 * 960;
 
-    /// The size that the world is drawn at on a screen of that size.
-    static glm::ivec2 WorldSizeFor(glm::ivec2 screenSize);
+    /// The size that the world is drawn at on a screen of that size, with that share of the most pixels.
+    static glm::ivec2 WorldSizeFor(glm::ivec2 screenSize, float share = 1);
 
-    /// Draws into that framebuffer, which has the size of the device's screen; 0 is the window's.
-    void Draw(GLuint framebuffer);
+    /// Draws into that framebuffer, which has the size of the device's screen; 0 is the window's. The world gets that
+    /// share of its most pixels.
+    void Draw(GLuint framebuffer, float worldShare = 1);
 
     FrameStats LastFrame() const { return stats; }
 

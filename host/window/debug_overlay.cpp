@@ -113,8 +113,8 @@ void DebugOverlay::Draw(FrameStats stats) {
     ImGui::SetNextWindowSizeConstraints({size.x, 0}, {size.x, size.y * kGreatestHeightShare});
     ImGui::Begin("Debug", &isOpen,
                  ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse);
-    ImGui::TextWrapped("%.0f fps, %d draw calls, %d triangles", ImGui::GetIO().Framerate, stats.drawCalls,
-                       stats.triangles);
+    ImGui::TextWrapped("%.0f fps, %d draw calls, %d triangles, the world at %d x %d", ImGui::GetIO().Framerate,
+                       stats.drawCalls, stats.triangles, stats.worldWidth, stats.worldHeight);
     ShowTimeScale();
     ShowOptions();
     heightShare = ImGui::GetWindowHeight() / size.y;
