@@ -154,6 +154,8 @@ void AddWonMenu(SceneObject& menus) {
 
     SceneObject& buttons = AddPoppingRect(menu, "Buttons", {{0, kEndingButtonsY}});
     menu.priceButton = AddButton(buttons, "NEXT LEVEL", {.size = {700, 170}}, palette::kGreen, "icons/play");
+    // The coins of a match stay with it, and a returning player would take the new level's few for a loss.
+    AddLabel(buttons, "Every level starts with a fresh purse", {{0, -150}, {1000, 64}}, 48);
 }
 
 }  // namespace

@@ -70,8 +70,13 @@ void MapController::KillAllOpponents() {
 
 void MapController::CheckAllOpponentsAreaDead(IDamagable& /*dying*/) {
     if (std::ranges::any_of(opponents, [](const Opponent* each) { return each->Health->IsAlive(); })) return;
+    // A player lying dead keeps the time at which it fell.
     DelayMethod::DelayConstTime(
-        *this, [this] { FindPlayer()->DeadTime = LevelTime; }, kStampSurvivalDelay);
+        *this,
+        [this] {
+            if (Player* player = FindPlayer(); player->Health->IsAlive()) player->DeadTime = LevelTime;
+        },
+        kStampSurvivalDelay);
     DelayMethod::DelayConstTime(
         *this, [] { Velmora::GetService<GameService>()->WinGame(); }, kWinDelay);
 }

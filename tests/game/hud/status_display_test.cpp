@@ -165,6 +165,28 @@ TEST_F(StatusDisplayTest, TheScoreboardNamesOpponentsByThemselvesAtADeathAndByRo
     EXPECT_THAT(FirstRows(3), ElementsAre("OP1 01:30", "YOU 01:00", "OP3 00:40"));
 }
 
+/// With the player lying dead or revived when the clock runs out.
+class VictoryTableTest : public StatusDisplayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VictoryTableTest, GivesAFallenPlayerItsTimeOfDeathAndARevivedOneTheTimeOfTheWin) {
+    const bool isRevived = GetParam();
+    Run(60);
+    ThePlayer().Health->Die();
+    const int fell = static_cast<int>(ThePlayer().DeadTime);
+    Run(2);
+    if (isRevived) Game().PlayerRevive();
+    Map().LevelTime = 359.5f;
+    Await("the win", [] { return Game().IsGameFinished; });
+    if (isRevived) {
+        EXPECT_EQ(FirstRows(1)[0], "YOU 06:00");
+    } else {
+        EXPECT_EQ(FirstRows(4)[3], fmt::format("YOU {:02}:{:02}", fell / 60, fell % 60));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, VictoryTableTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Revived" : "LyingDead"; });
+
 TEST_F(StatusDisplayTest, TheScoreboardReplacesTheDisplayUntilThePlayerPressesRevive) {
     const Image& portrait = *Widget<OpponentsUI>().GetComponentInChildren<Image>();
     ThePlayer().Health->Die();
