@@ -1,5 +1,7 @@
 #include "content/game/blocks.h"
 
+#include <algorithm>
+
 #include "content/effects.h"
 #include "content/game/parts.h"
 #include "content/game/tuning.h"
@@ -16,7 +18,7 @@ namespace {
 class BlockBody final : public Component {
 public:
     BlockBody(ThrowableObject& block, SceneObject& look, Collider& solid)
-        : look(look), solid(solid), stowedScale(ColumnsOf(block.SnapSize) == 1 ? 0.58f : 0.46f) {
+        : look(look), solid(solid), stowedScale(StowedScaleOf(block.SnapSize)) {
         block.OnThrow.Add(this, [&look] { tween::Scale(look, 1, kGrowTime); });
         block.OnLand.Add(this, [&solid] { solid.SetEnabled(true); });
     }
@@ -49,7 +51,7 @@ ThrowableObject& BuildBlock(SceneObject& root, const BlockRecord::Look& look) {
     const Vec3 underside = -kUp * (kSlotHeight / 2);
 
     root.layer = Layer::Named(layers::kBlock);
-    AddTrigger(root, Vec3(0), kPickUpSize, layers::kContestant);
+    AddTrigger(root, Vec3(0), PickUpSizeOf(size), layers::kContestant);
     root.Add<RigidBody>().isKinematic = true;
     // The player walks through the blocks on its own barricade, which never shuts it out; `ThrowableObject` says when
     // that is.
@@ -72,6 +74,15 @@ ThrowableObject& BuildBlock(SceneObject& root, const BlockRecord::Look& look) {
 }
 
 }  // namespace
+
+float StowedScaleOf(SnapSize size) {
+    return ColumnsOf(size) == 1 ? 0.58f : 0.46f;
+}
+
+Vec3 PickUpSizeOf(SnapSize size) {
+    const float drawnWidth = kColumnSpacing * static_cast<float>(ColumnsOf(size)) * StowedScaleOf(size);
+    return {std::max(kPickUpSize.x, drawnWidth), kPickUpSize.y, kPickUpSize.z};
+}
 
 Volume DrawnBodyOf(const ThrowableObject& block) {
     return block.GetComponent<BlockBody>()->DrawnBody();

@@ -91,6 +91,8 @@ Pad AddPad(SceneObject& spot, Color color) {
     Text& price = ui::AddLabel(canvas, "", {.at = {36, -72}, .size = {150, 100}}, 88);
     // Above the head of one who stands on the pad, where its body does not hide it.
     SceneObject& sign = ui::AddWorldCanvas(label, "Sign", kUp * kSignHeight, kSignSize);
+    // Seen from above, its lower line lies over the pads and buildings beyond, which would hide it.
+    sign.GetComponent<Canvas>()->drawsOnTop = true;
     ui::AddPill(sign, ui::Fill(), ui::palette::kInk, kSignSize.y / 4);
     Text& wording = ui::AddLabel(sign, "", ui::Fill(Vec2(16, 8)), 64);
     sign.SetActive(false);

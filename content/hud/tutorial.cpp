@@ -58,7 +58,9 @@ private:
 
     /// The step's own caption, unless something keeps the player from doing as it says.
     std::string Advice(const TutorialManager& manager) const {
-        if (!manager.IsThrowTutorial() && CurrentPlayer()->CharacterThrowController->HasCurrentThrowable()) {
+        // Only until the finger lifts: a block that is thrown stays in the hands while the player turns to the door.
+        const auto& hands = *CurrentPlayer()->GetComponent<PlayerThrowController>();
+        if (!manager.IsThrowTutorial() && hands.HasCurrentThrowable() && !hands.IsLettingGo()) {
             return Caption("Your hands are full", "Lift your finger to let go");
         }
         // Only the build step puts the pointer away, while its spot is too dear.

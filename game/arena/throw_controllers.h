@@ -47,6 +47,8 @@ private:
 class PlayerThrowController final : public CharacterThrowController {
 public:
     void HandleFingerUp();
+    /// From the lift that throws the carried block until the block flies.
+    bool IsLettingGo() const { return turn.IsRunning() || IsThrowing(); }
     /// Turns to the door first.
     void StartThrow() override;
     void GetThrowableObject(ThrowableObject& block) override;

@@ -92,9 +92,10 @@ bool ThrowableObject::IsNearerBlockTouching(const Collider& body) const {
     const float distance = glm::distance(middle, Flat(Position()));
     const Volume volume = body.WorldVolume();
     bool isNearer = false;
+    // One that is going back to its place, or still growing there, counts too: the body stands against it, and takes
+    // it once it may, not the neighbour that it also touches.
     ForEachRunning([&](const ThrowableObject& other) {
-        if (&other == this || !other.IsInteractable || glm::distance(middle, Flat(other.Position())) >= distance)
-            return;
+        if (&other == this || other.landingRoom || glm::distance(middle, Flat(other.Position())) >= distance) return;
         isNearer |= other.GetComponent<Collider>()->WorldVolume().Touches(volume);
     });
     return isNearer;

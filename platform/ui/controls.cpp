@@ -12,7 +12,10 @@ void Joystick::WhenPointerPressed(const Finger& finger) {
     if (fingerId) return;
     fingerId = finger.id;
     centre = ScreenToUI(finger.position);
-    if (base) base->SetActive(true);
+    if (base) {
+        base->SetPosition({centre, 0});
+        base->SetActive(true);
+    }
     Follow(centre);
 }
 
@@ -36,13 +39,9 @@ void Joystick::WhenDisabled() {
 
 void Joystick::Follow(Vec2 position) {
     Vec2 offset = position - centre;
-    if (const float distance = glm::length(offset); distance > range) {
-        offset *= range / distance;
-        centre = position - offset;
-    }
+    if (const float distance = glm::length(offset); distance > range) offset *= range / distance;
     direction = offset / range;
-    if (base) base->SetPosition({centre, 0});
-    if (knob) knob->SetPosition({position, 0});
+    if (knob) knob->SetPosition({centre + offset, 0});
 }
 
 void Joystick::Rest() {

@@ -36,7 +36,8 @@ public:
 };
 
 /// A floating stick: it takes the presses that no element wants, and appears under the finger. It follows one finger
-/// at a time, and its base trails a finger that goes beyond its range, so that turning round is always quick.
+/// at a time, and its base stays where that finger came down, so that the finger back there always stands still; the
+/// knob goes no further from it than the range.
 class Joystick final : public Rostered<Joystick>, public IPointerReceiver {
 public:
     Ref<SceneObject> base;  ///< Shown at the press while a finger is down.

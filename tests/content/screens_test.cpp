@@ -14,7 +14,9 @@
 #include "game/arena/scene_level_handler.h"
 #include "game/characters/character_kinds.h"
 #include "platform/device/device.h"
+#include "platform/graphics/camera.h"
 #include "platform/time/clock.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/input.h"
 #include "tests/support/engine_test.h"
 
@@ -323,6 +325,72 @@ const DragAfterClosing kDragsAfterClosing[] = {
 
 INSTANTIATE_TEST_SUITE_P(, DragAfterClosingTest, testing::ValuesIn(kDragsAfterClosing),
                          [](const testing::TestParamInfo<DragAfterClosing>& info) { return info.param.name; });
+
+/// A person's thumb on the joystick, on a window of a size in pixels.
+class ThumbOnTheJoystickTest : public GameScreensTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    ThumbOnTheJoystickTest() {
+        Device().screenWidth = GetParam().x;
+        Device().screenHeight = GetParam().y;
+    }
+
+    /// Where the joystick's ring is drawn, in pixels; none while it is not.
+    static std::optional<std::pair<Vec2, Vec2>> DrawnRing() {
+        UIDrawList list;
+        CollectUI(list);
+        for (const UIDrawItem& item : list.screen) {
+            if (item.image == nullptr || item.image->Object().name != "joystick/base") continue;
+            return std::pair{Vec2(item.transform * Vec4(0, 0, 0, 1)), Vec2(item.transform * Vec4(item.size, 0, 1))};
+        }
+        return std::nullopt;
+    }
+
+    static Vec2 PlayerOnScreen() { return Vec2(Camera::Main()->WorldToScreenPoint(CurrentPlayer()->Position())); }
+};
+
+// The ring comes down round the thumb and stays there: a drag past the player leaves the player in sight, and the
+// thumb back where it came down stands still, however far it went.
+TEST_P(ThumbOnTheJoystickTest, RingStaysWhereTheThumbCameDown) {
+    ASSERT_TRUE(RunUntil([] { return CurrentPlayer() != nullptr && Find<GamePlayMenu>() != nullptr; }, 30));
+    Run(kTimeToSettle);
+    Finger finger{.id = 1, .position = Vec2(GetParam()) * Vec2(0.5f, 0.3f)};
+    const Vec2 pressedAt = finger.position;
+    Input().PressFinger(finger);
+    Step();
+    const auto ring = DrawnRing();
+    ASSERT_TRUE(ring);
+    EXPECT_LT(glm::distance((ring->first + ring->second) / 2.0f, pressedAt), 1);
+
+    // Up to a little beyond the player, as one does who heads for what lies beyond it.
+    const Vec2 beyond = PlayerOnScreen() + Vec2(0, 0.1f * static_cast<float>(GetParam().y));
+    for (double dragged = 0; dragged < 0.6; dragged += frameTime) {
+        finger.position = glm::mix(pressedAt, beyond, std::min(1.0, dragged / 0.2));
+        Input().MoveFinger(finger);
+        Step();
+        const auto [low, high] = DrawnRing().value();
+        const Vec2 player = PlayerOnScreen();
+        EXPECT_FALSE(glm::all(glm::greaterThan(player, low)) && glm::all(glm::lessThan(player, high)))
+            << "the ring lies over the player after " << dragged << " s";
+    }
+
+    finger.position = pressedAt;
+    Input().MoveFinger(finger);
+    Step();
+    const Vec3 stoodAt = CurrentPlayer()->Position();
+    Run(0.5);
+    EXPECT_LT(glm::distance(Flat(stoodAt), Flat(CurrentPlayer()->Position())), 0.01f);
+
+    Input().ReleaseFinger(finger);
+    Step();
+    EXPECT_FALSE(DrawnRing());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThumbOnTheJoystickTest,
+                         testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960), glm::ivec2(1080, 2400),
+                                         glm::ivec2(1440, 3120)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 class DemoScreensTest : public ScreensTest {
 protected:

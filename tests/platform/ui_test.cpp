@@ -305,7 +305,7 @@ TEST_F(InputTest, TheFrontmostGraphicThatTakesInputStopsThePress) {
     EXPECT_FALSE(control.IsInteractable());
 }
 
-TEST_F(InputTest, JoystickFollowsOneFingerAndTrailsIt) {
+TEST_F(InputTest, JoystickFollowsOneFingerAndStaysWhereItCameDown) {
     Input().PressFinger(elsewhere);
     Input().MoveFinger({1, {125, 100}});
     Input().PressFinger({2, {400, 100}});
@@ -318,10 +318,16 @@ TEST_F(InputTest, JoystickFollowsOneFingerAndTrailsIt) {
     Input().MoveFinger({1, {300, 100}});
     Step();
     EXPECT_THAT(joystick.Direction(), IsAt(1, 0));
-    EXPECT_THAT(joystick.base->Position(), IsAt(500, 200));
-    EXPECT_THAT(joystick.knob->Position(), IsAt(600, 200));
+    EXPECT_THAT(joystick.base->Position(), IsAt(200, 200));
+    EXPECT_THAT(joystick.knob->Position(), IsAt(300, 200));
 
-    Input().ReleaseFinger({1, {300, 100}});
+    // Back where it came down, after going well beyond the range.
+    Input().MoveFinger({1, {100, 100}});
+    Step();
+    EXPECT_EQ(joystick.Direction(), Vec2(0));
+    EXPECT_THAT(joystick.knob->Position(), IsAt(200, 200));
+
+    Input().ReleaseFinger({1, {100, 100}});
     Step();
     EXPECT_EQ(joystick.Direction(), Vec2(0));
     EXPECT_FALSE(joystick.base->IsActive());

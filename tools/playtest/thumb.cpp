@@ -17,7 +17,7 @@ namespace {
 
 /// Where the joystick is taken hold of, as a fraction of the screen.
 const Vec2 kGrip{0.5f, 0.13f};
-/// Just inside the joystick's range, beyond which its base would trail away from the grip.
+/// Just inside the joystick's range, beyond which its knob goes no further.
 constexpr float kFullTilt = 0.999f;
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "game/arena/upgrade_spots.h"
 #include "game/characters/turrets.h"
 #include "game/characters/weapon_controllers.h"
 #include "platform/device/device.h"
+#include "platform/graphics/camera.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/ui/input.h"
 #include "tests/game/arena/arena_test.h"
@@ -245,6 +248,82 @@ TEST_F(BuildSpotTest, APayerWhoDiesOnTheSpotBuysNothingAndIsToldWhyOnceRevivedTh
     StepOn(*spot);
     Await(
         "the building", [] { return !Buildings().empty(); }, 1.5);
+}
+
+/// On the screen, in pixels: the box round a rectangle of the world UI, or of the screen UI.
+std::pair<Vec2, Vec2> ScreenBoxOf(const UIDrawItem& item, bool isInWorld) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {Vec2(0), Vec2(1, 0), Vec2(0, 1), Vec2(1)}) {
+        const Vec4 point = item.transform * Vec4(corner * item.size, 0, 1);
+        const Vec2 pixels = isInWorld ? Vec2(Camera::Main()->WorldToScreenPoint(Vec3(point))) : Vec2(point);
+        low = glm::min(low, pixels);
+        high = glm::max(high, pixels);
+    }
+    return {low, high};
+}
+
+/// What is drawn over the wording of the sign over the pad, where the player stands; empty when nothing is.
+std::string HiderOfTheSign(const Component& spot) {
+    LayOutUI();
+    UIDrawList list;
+    CollectUI(list);
+    const auto isOfTheSign = [](const UIDrawItem& item) {
+        for (const SceneObject* object = &(item.image ? item.image->Object() : item.text->Object()); object != nullptr;
+             object = object->Parent()) {
+            if (object->name == "Sign") return true;
+        }
+        return false;
+    };
+    const auto wording = std::ranges::find_if(list.world, [&](const UIDrawItem& item) {
+        return item.text != nullptr && isOfTheSign(item) &&
+               glm::length(Flat(Vec3(item.transform[3]) - spot.Position())) < 3;
+    });
+    if (wording == list.world.end()) return "no sign";
+    const auto [low, high] = ScreenBoxOf(*wording, true);
+    const auto overlaps = [&](const UIDrawItem& item, bool isInWorld) {
+        const auto [otherLow, otherHigh] = ScreenBoxOf(item, isInWorld);
+        return glm::all(glm::lessThan(otherLow, high)) && glm::all(glm::lessThan(low, otherHigh));
+    };
+    for (auto over = wording + 1; over != list.world.end(); ++over) {
+        if (!isOfTheSign(*over) && overlaps(*over, true)) {
+            return (over->image ? over->image->Object().name : "text '" + over->text->text + "'") + " in the world";
+        }
+    }
+    for (const UIDrawItem& over : list.screen) {
+        const std::string name = over.image ? over.image->Object().name : over.text->text;
+        if (name.starts_with("joystick/") || !overlaps(over, false)) continue;
+        return name + " on the screen";
+    }
+    return {};
+}
+
+// Whatever the window, nothing is drawn over the wording of a pad's sign, of one line or of two.
+TEST_F(BuildSpotTest, APadsSignShowsWholeOnEveryScreen) {
+    const auto expectWholeSigns = [&](const char* wording) {
+        for (const glm::ivec2& size :
+             {glm::ivec2(360, 640), glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(1440, 3120)}) {
+            SCOPED_TRACE(testing::Message() << wording << " on " << size.x << "x" << size.y);
+            Device().screenWidth = size.x;
+            Device().screenHeight = size.y;
+            Run(0.5);
+            ASSERT_THAT(DrawnTextsOn(*spot), Contains(wording));
+            EXPECT_EQ(HiderOfTheSign(*spot), "");
+        }
+    };
+    SetMoney(0);
+    StepOn(*spot);
+    expectWholeSigns("Not enough coins");
+
+    StepAside();
+    SetMoney(price);
+    StepOn(*spot);
+    Run(0.3);
+    ThePlayer().Health->Die();
+    Run(3);
+    Game().PlayerRevive();
+    Run(2);
+    expectWholeSigns("Step off and on again");
 }
 
 TEST_F(BuildSpotTest, ACrowdThatPushesThePayerAboutOnTheSpotLeavesItServed) {

@@ -509,6 +509,26 @@ TEST_F(TutorialTest, AnotherBlockThanTheMarkedOneHasToBePutDown) {
     EXPECT_THAT(ScreenTexts(), Contains(HasSubstr("hands are full")));
 }
 
+// The caption that asks for the lift goes with the lift, also when the block still turns with the player to the door.
+TEST_F(TutorialTest, TheCaptionThatAsksForTheLiftGoesWithIt) {
+    ReachFirstBlock();
+    // Out of reach of the door, and then near it.
+    for (const float fromTheDoor : {20.0f, 0.5f}) {
+        SCOPED_TRACE(fromTheDoor);
+        const Finger finger{.id = 1, .position = Vec2(Device().screenWidth, Device().screenHeight) * Vec2(0.5f, 0.2f)};
+        Input().PressFinger(finger);
+        Teleport(ThePlayer(), Supply().GetClosestThrowable(MarkedBlock())->Position());
+        ASSERT_TRUE(Hands().HasCurrentThrowable());
+        Teleport(ThePlayer(), OutsideDoor(PlayersRoom(), -fromTheDoor));
+        EXPECT_THAT(ScreenTexts(), Contains(HasSubstr("Lift your finger")));
+        Input().ReleaseFinger(finger);
+        Step();
+        EXPECT_THAT(ScreenTexts(), Not(Contains(HasSubstr("Lift your finger"))));
+        Run(1.5);
+        EXPECT_EQ(Supply().BarricadeCount, fromTheDoor < 1 ? 1 : 0);
+    }
+}
+
 TEST_F(TutorialTest, TheThrowStepIgnoresTheFingerAndThrowsAtTheDoor) {
     ReachFirstBlock();
     Teleport(ThePlayer(), MarkedBlock().Position());
