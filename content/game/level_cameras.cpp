@@ -65,11 +65,20 @@ Vec3 LeanTowardDoor(const Player& player, float viewWidth) {
     return glm::clamp(toDoor * kLean, -limit, limit) * InsideShare(player) + kForward * kHeadroom;
 }
 
-/// How far along the world's z the camera's target must move so that every corner of the room, up to the height of
-/// its blocks, is drawn between what the display covers at the top and at the bottom, and what the tutorial marks in
-/// the room leaves its arrow room on either side; 0 when all of that already is. Where it cannot all fit, the top is
-/// kept clear, since the rows there are always up.
-float ShiftClearOfDisplay(const RoomBase& room, Vec2 roomSize, Vec3 target, Vec3 offset) {
+/// What the camera keeps clear of the display.
+enum class Keep {
+    /// The whole room, and the tutorial's mark in it.
+    Room,
+    /// Only the tutorial's mark in the room, and the player, who is outside it.
+    MarkAndPlayer,
+};
+
+/// How far along the world's z the camera's target must move so that what it keeps, up to the height of a block, is
+/// drawn between what the display covers at the top and at the bottom, and what the tutorial marks in the room leaves
+/// its arrow room on either side; 0 when all of that already is. Where the room cannot all fit, the top is kept
+/// clear, since the rows there are always up; where the mark and the player cannot, the player is kept.
+float ShiftClearOfDisplay(const RoomBase& room, Vec2 roomSize, const Player& player, Vec3 target, Vec3 offset,
+                          Keep what) {
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return 0;
     const Quat rotation = Euler({kPitch, 0, 0});
@@ -94,18 +103,34 @@ float ShiftClearOfDisplay(const RoomBase& room, Vec2 roomSize, Vec3 target, Vec3
         most = std::min(most, shiftToHeight(-1 + 2 * aboveBottom / windowHeight));
     };
     const Pose& pose = room.Object().WorldPose();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 local((corner & 1 ? 0.5f : -0.5f) * roomSize.x, corner & 2 ? kTallestBlock : 0,
-                         (corner & 4 ? 0.5f : -0.5f) * roomSize.y);
-        keep(pose.Apply(local), fromTop, fromBottom);
-    }
+    bool isMarked = false;
     if (const SceneObject* marked = hud::MarkedByThePointer()) {
         const Vec3 local = glm::inverse(pose.rotation) * (marked->Position() - pose.position);
         if (std::abs(local.x) <= roomSize.x / 2 && std::abs(local.z) <= roomSize.y / 2) {
+            isMarked = true;
             const float reach = hud::PointerReach();
             keep(marked->Position() + kUp * kTallestBlock, fromTop + reach, 0);
             keep(marked->Position(), 0, fromBottom + reach);
         }
+    }
+    if (what == Keep::MarkAndPlayer) {
+        if (!isMarked) return 0;
+        // Clear of the display if it may be, else on the screen at least, under the caption.
+        const float markLeast = least;
+        const float markMost = most;
+        for (const float margin : {fromBottom, 0.0f}) {
+            least = markLeast;
+            most = markMost;
+            keep(player.Position() + kUp * kTallestBlock, fromTop, 0);
+            keep(player.Position(), 0, margin);
+            if (least <= most) return std::clamp(0.0f, least, most);
+        }
+        return 0;
+    }
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local((corner & 1 ? 0.5f : -0.5f) * roomSize.x, corner & 2 ? kTallestBlock : 0,
+                         (corner & 4 ? 0.5f : -0.5f) * roomSize.y);
+        keep(pose.Apply(local), fromTop, fromBottom);
     }
     return least > most ? least : std::clamp(0.0f, least, most);
 }
@@ -135,8 +160,14 @@ void LevelCameras::Frame() {
     const bool leans = player.HasEnteredRoom() && player.CharactersRoom;
     Vec3 target = player.Position() + (leans ? LeanTowardDoor(player, viewWidth) * blend : Vec3(0));
     if (leans) {
-        const float shift = ShiftClearOfDisplay(*player.CharactersRoom, roomSize, target, playCamera->followOffset);
-        target.z += shift * blend * InsideShare(player);
+        const RoomBase& room = *player.CharactersRoom;
+        const Vec3 offset = playCamera->followOffset;
+        const float inside = InsideShare(player);
+        // Outside its room the player still needs to see what the tutorial marks in it.
+        const float shift =
+            inside * ShiftClearOfDisplay(room, roomSize, player, target, offset, Keep::Room) +
+            (1 - inside) * ShiftClearOfDisplay(room, roomSize, player, target, offset, Keep::MarkAndPlayer);
+        target.z += shift * blend;
     }
     Object().SetPosition(target);
 }

@@ -36,6 +36,8 @@ constexpr std::string_view kHalfCircleSprite = "ui/throw_zone";
 constexpr std::array<std::string_view, 2> kUnderTheFinger{"joystick/base", "joystick/knob"};
 /// The floor of a room is the smallest drawn floor of at least this many square metres under its middle.
 constexpr float kSmallestRoom = 16;
+/// The farthest that the arrow's tip lies from the drawing of what it points at, as a share of the screen's height.
+constexpr float kPointedAtShare = 0.05f;
 /// The suffixes of a shortened number, each a thousand times the one before.
 constexpr std::string_view kThousands = "KMBTQ";
 /// The arrow's tip, as a fraction of its picture from the bottom left; it points down at rest.
@@ -350,21 +352,40 @@ void HudCover::Look(double frameSeconds) {
         return;
     }
     if (!room) room = FloorUnder(player->CharactersRoom->Object().Position(), kSmallestRoom);
-    if (!room || !room->IsAbove(player->Position())) return;
+    if (!room) return;
+    const bool isInRoom = room->IsAbove(player->Position());
     sight.Look();
 
-    std::vector<std::pair<std::string, PixelBox>> wanted;
     // The blocks that wait on their mats to be fetched; those on the barricade are its door.
+    std::vector<PixelBox> waiting;
     const std::vector<WorldBox> mats = WhereDrawn(blockMats);
     for (const WorldBox& block : WhereDrawn(blockLooks)) {
         const auto isOn = [&block](const WorldBox& mat) { return mat.IsAbove(block.Middle()); };
         if (!room->IsAbove(block.Middle()) || std::ranges::none_of(mats, isOn)) continue;
-        if (const std::optional<PixelBox> seen = SeenOnScreen(block)) wanted.emplace_back("a block", *seen);
+        if (const std::optional<PixelBox> seen = SeenOnScreen(block)) waiting.push_back(*seen);
     }
-    if (const std::optional<PixelBox> halfCircle = sight.HalfCircleOnScreen()) {
-        wanted.emplace_back("the half circle", *halfCircle);
+    std::vector<std::pair<std::string, PixelBox>> wanted;
+    if (isInRoom) {
+        for (const PixelBox& block : waiting) wanted.emplace_back("a block", block);
+        if (const std::optional<PixelBox> halfCircle = sight.HalfCircleOnScreen()) {
+            wanted.emplace_back("the half circle", *halfCircle);
+        }
+        for (const PixelBox& price : sight.PricesOnScreen(*room)) wanted.emplace_back("a price", price);
+    } else if (const std::optional<Vec2> tip = sight.ArrowTip()) {
+        // Outside its room the player looks there only for the block that the arrow points at: the one whose drawing
+        // comes nearest to its tip, if near enough to be taken for it.
+        const float nearEnough = kPointedAtShare * static_cast<float>(Device().screenHeight);
+        const PixelBox* pointedAt = nullptr;
+        float nearest = nearEnough;
+        for (const PixelBox& block : waiting) {
+            const float distance = glm::distance(*tip, glm::clamp(*tip, block.low, block.high));
+            if (distance <= nearest) {
+                nearest = distance;
+                pointedAt = &block;
+            }
+        }
+        if (pointedAt != nullptr) wanted.emplace_back("the marked block", *pointedAt);
     }
-    for (const PixelBox& price : sight.PricesOnScreen(*room)) wanted.emplace_back("a price", price);
 
     bool isHidden = false;
     for (const auto& [what, box] : wanted) {

@@ -74,7 +74,8 @@ private:
 };
 
 /// Counts the time in which the screen UI lies over what a player in its room must see: the blocks that wait there,
-/// its door's half circle and its pads' prices. It judges by what is drawn.
+/// its door's half circle and its pads' prices; and, once it has left its room, the block there that the tutorial's
+/// arrow points at. It judges by what is drawn.
 class HudCover {
 public:
     explicit HudCover(Player& player);

@@ -529,6 +529,39 @@ TEST_F(TutorialTest, TheCaptionThatAsksForTheLiftGoesWithIt) {
     }
 }
 
+/// On a screen of a size in pixels, a player that has walked that many metres out of its door.
+class MarkedFromOutsideTest : public TutorialTest, public testing::WithParamInterface<std::tuple<glm::ivec2, float>> {
+protected:
+    MarkedFromOutsideTest() {
+        Device().screenWidth = std::get<0>(GetParam()).x;
+        Device().screenHeight = std::get<0>(GetParam()).y;
+    }
+};
+
+// A throw step lets the block go while the finger is still down, and the drag then walks the player out of its door.
+TEST_P(MarkedFromOutsideTest, ThePlayerOutsideItsRoomSeesTheMarkedBlockClearOfTheDisplay) {
+    ReachFirstBlock();
+    playtest::HudCover cover(ThePlayer());
+    Teleport(ThePlayer(), OutsideDoor(PlayersRoom(), std::get<1>(GetParam())));
+    // Once the camera has caught up with the leap.
+    Run(1.5);
+    for (double waited = 0; waited < 1; waited += frameTime) {
+        Step();
+        cover.Look(frameTime);
+    }
+    ASSERT_EQ(Manager().tutorialIndex, kFirstBlock);
+    EXPECT_THAT(cover.Findings(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MarkedFromOutsideTest,
+                         testing::Combine(testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
+                                                          glm::ivec2(1080, 2400), glm::ivec2(1440, 3120)),
+                                          testing::Values(2.0f, 4.0f, 5.0f)),
+                         [](const testing::TestParamInfo<std::tuple<glm::ivec2, float>>& info) {
+                             const glm::ivec2 screen = std::get<0>(info.param);
+                             return fmt::format("{}x{}At{}m", screen.x, screen.y, std::get<1>(info.param));
+                         });
+
 TEST_F(TutorialTest, TheThrowStepIgnoresTheFingerAndThrowsAtTheDoor) {
     ReachFirstBlock();
     Teleport(ThePlayer(), MarkedBlock().Position());
