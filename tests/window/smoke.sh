@@ -48,6 +48,20 @@ start_display() {
     export DISPLAY
 }
 
+# restart_display [SIZE [OPTION...]]: ends the display and starts another, as start_display does.
+restart_display() {
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    start_display "$@"
+}
+
+# ends_on_term: the game ends on SIGTERM, and well.
+ends_on_term() {
+    kill -TERM "$pid"
+    eventually "the game to end on SIGTERM" has_ended
+    wait "$pid" || fail "the game ended with status $?"
+}
+
 window_size() {
     must_be_running
     xdotool search --onlyvisible --name '^Velmora Arena$' getwindowgeometry 2>/dev/null |
@@ -58,24 +72,18 @@ has_window() { [[ -n $(window_size) ]]; }
 
 # opens_at SCREEN WINDOW: on a screen of that size the window opens at that size, the largest upright 9:16 that fits.
 opens_at() {
-    kill "$xvfb"
-    wait "$xvfb" 2>/dev/null || true
-    start_display "$1"
+    restart_display "$1"
     "$game" --assets "$assets" --save "$scratch/sized.json" --seed 1 >"$log" 2>&1 &
     pid=$!
     eventually "a window on a $1 screen" has_window
     [[ $(window_size) == "$2" ]] || fail "on a $1 screen the window opened at $(window_size), not $2"
-    kill -TERM "$pid"
-    eventually "the game to end on SIGTERM" has_ended
-    wait "$pid" || fail "the game ended with status $?"
+    ends_on_term
 }
 
 # fits_its_frame: under a window manager, whose frame the window learns only once it shows, the framed window still
 # fits a screen that an unframed one would fill, at 9:16.
 fits_its_frame() {
-    kill "$xvfb"
-    wait "$xvfb" 2>/dev/null || true
-    start_display 540x960
+    restart_display 540x960
     openbox >>"$log" 2>&1 &
     local manager=$!
     "$game" --assets "$assets" --save "$scratch/framed.json" --seed 1 >"$log" 2>&1 &
@@ -94,9 +102,7 @@ fits_its_frame() {
         left + width + extents[1] <= 540)) ||
         fail "the framed window reaches past the screen: ${width}x${height} at $left,$top, frame ${extents[*]}"
     ((width * 16 == height * 9)) || fail "the framed window is not 9:16 but ${width}x${height}"
-    kill -TERM "$pid"
-    eventually "the game to end on SIGTERM" has_ended
-    wait "$pid" || fail "the game ended with status $?"
+    ends_on_term
     kill "$manager"
     wait "$manager" 2>/dev/null || true
 }
@@ -145,9 +151,7 @@ eventually "the player to show" shows_player
 eventually "the player to claim the room straight ahead" walks_into_room
 xdotool mouseup 1
 
-kill -TERM "$pid"
-eventually "the game to end on SIGTERM" has_ended
-wait "$pid" || fail "the game ended with status $?"
+ends_on_term
 ! grep --quiet --extended-regexp '^(warning|error): ' "$log" || fail "the game complained"
 
 jq --exit-status --slurp 'length == 1 and (.[0] |
@@ -177,23 +181,17 @@ eventually "the level's start to be saved afresh" has_begun
 kill -HUP "$pid"
 sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the game ended on SIGHUP although it was started to ignore it"
-kill -TERM "$pid"
-eventually "the game to end on SIGTERM" has_ended
-wait "$pid" || fail "the game ended with status $?"
+ends_on_term
 opens_at 720x1280 720x1280
 opens_at 1080x2400 1080x1920
 opens_at 1920x1080 603x1072
 fits_its_frame
 
 # A display without GLX is drawn on through EGL.
-kill "$xvfb"
-wait "$xvfb" 2>/dev/null || true
-start_display 540x960 -extension GLX
+restart_display 540x960 -extension GLX
 rm "$save"
 "$game" --assets "$assets" --save "$save" --seed 1 >"$log" 2>&1 &
 pid=$!
 eventually "the player to show on a display without GLX" shows_player
-kill -TERM "$pid"
-eventually "the game to end on SIGTERM" has_ended
-wait "$pid" || fail "the game ended with status $?"
+ends_on_term
 echo "Window test passed"
