@@ -1,7 +1,5 @@
 #include "content/game/blocks.h"
 
-#include <algorithm>
-
 #include "content/effects.h"
 #include "content/game/parts.h"
 #include "content/game/tuning.h"
@@ -51,7 +49,7 @@ ThrowableObject& BuildBlock(SceneObject& root, const BlockRecord::Look& look) {
     const Vec3 underside = -kUp * (kSlotHeight / 2);
 
     root.layer = Layer::Named(layers::kBlock);
-    AddTrigger(root, Vec3(0), PickUpSizeOf(size), layers::kContestant);
+    AddTrigger(root, Vec3(0), kPickUpSize, layers::kContestant);
     root.Add<RigidBody>().isKinematic = true;
     // The player walks through the blocks on its own barricade, which never shuts it out; `ThrowableObject` says when
     // that is.
@@ -77,11 +75,6 @@ ThrowableObject& BuildBlock(SceneObject& root, const BlockRecord::Look& look) {
 
 float StowedScaleOf(SnapSize size) {
     return ColumnsOf(size) == 1 ? 0.58f : 0.46f;
-}
-
-Vec3 PickUpSizeOf(SnapSize size) {
-    const float drawnWidth = kColumnSpacing * static_cast<float>(ColumnsOf(size)) * StowedScaleOf(size);
-    return {std::max(kPickUpSize.x, drawnWidth), kPickUpSize.y, kPickUpSize.z};
 }
 
 Volume DrawnBodyOf(const ThrowableObject& block) {

@@ -10,16 +10,15 @@ namespace content {
 /// From one slot of a column to the next. A block's object is half of this above the block's underside.
 inline constexpr float kSlotHeight = 1.1f;
 inline constexpr float kBlockDepth = 1.2f;
-/// The trigger that a player or opponent touches to pick a one-column block up, about the block's middle. To the front
-/// and back it reaches over the block's mat, as far as one who walks up to the block and stops at the mat stands; to
-/// the sides, as far as the waiting one-column blocks are drawn, so that one who stands against such a block's side has
-/// reached it. Any wider, and a walk to one block of a room's row would touch its neighbours.
+/// The trigger that a player or opponent touches to pick a block up, about the block's middle. To the front and back it
+/// reaches over the block's mat, as far as one who walks up to the block and stops at the mat stands; to the sides, as
+/// far as the waiting one-column blocks are drawn, so that one who stands against such a block's side has reached it.
+/// Any wider, and a walk to one block of a room's row would touch its neighbours: reaching as far as a waiting
+/// two-column block is drawn, a newcomer walking to the tutorial's block took its neighbour.
 inline const platform::Vec3 kPickUpSize{1.4f, 1.6f, 2.0f};
 
 /// How much smaller than its solid a waiting block is drawn.
 float StowedScaleOf(SnapSize size);
-/// The pick-up trigger of a block of that size: a two-column block's reaches to the sides as far as it is drawn.
-platform::Vec3 PickUpSizeOf(SnapSize size);
 
 /// The blocks of one size: their health, and a template for each of their looks.
 struct BlockRecord final : platform::Record {
