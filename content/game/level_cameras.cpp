@@ -103,30 +103,33 @@ float ShiftClearOfDisplay(const RoomBase& room, Vec2 roomSize, const Player& pla
         most = std::min(most, shiftToHeight(-1 + 2 * aboveBottom / windowHeight));
     };
     const Pose& pose = room.Object().WorldPose();
-    bool isMarked = false;
-    if (const SceneObject* marked = hud::MarkedByThePointer()) {
-        const Vec3 local = glm::inverse(pose.rotation) * (marked->Position() - pose.position);
-        if (std::abs(local.x) <= roomSize.x / 2 && std::abs(local.z) <= roomSize.y / 2) {
-            isMarked = true;
-            const float reach = hud::PointerReach();
-            keep(marked->Position() + kUp * kTallestBlock, fromTop + reach, 0);
-            keep(marked->Position(), 0, fromBottom + reach);
-        }
+    const SceneObject* mark = hud::MarkedByThePointer();
+    if (mark != nullptr) {
+        const Vec3 local = glm::inverse(pose.rotation) * (mark->Position() - pose.position);
+        if (std::abs(local.x) > roomSize.x / 2 || std::abs(local.z) > roomSize.y / 2) mark = nullptr;
     }
+    const auto keepMark = [&](float reach) {
+        keep(mark->Position() + kUp * kTallestBlock, fromTop + reach, 0);
+        keep(mark->Position(), 0, fromBottom + reach);
+    };
     if (what == Keep::MarkAndPlayer) {
-        if (!isMarked) return 0;
-        // Clear of the display if it may be, else on the screen at least, under the caption.
-        const float markLeast = least;
-        const float markMost = most;
-        for (const float margin : {fromBottom, 0.0f}) {
-            least = markLeast;
-            most = markMost;
+        if (mark == nullptr) return 0;
+        // Both clear of the display, with room for the arrow beside the mark if there is; else the player on the
+        // screen at least, under the caption.
+        for (const auto& [reach, margin] : {std::pair(hud::PointerReach(), fromBottom),
+                                            {0.0f, fromBottom},
+                                            {hud::PointerReach(), 0.0f},
+                                            {0.0f, 0.0f}}) {
+            least = std::numeric_limits<float>::lowest();
+            most = std::numeric_limits<float>::max();
+            keepMark(reach);
             keep(player.Position() + kUp * kTallestBlock, fromTop, 0);
             keep(player.Position(), 0, margin);
             if (least <= most) return std::clamp(0.0f, least, most);
         }
         return 0;
     }
+    if (mark != nullptr) keepMark(hud::PointerReach());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local((corner & 1 ? 0.5f : -0.5f) * roomSize.x, corner & 2 ? kTallestBlock : 0,
                          (corner & 4 ? 0.5f : -0.5f) * roomSize.y);

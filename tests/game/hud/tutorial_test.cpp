@@ -556,7 +556,7 @@ TEST_P(MarkedFromOutsideTest, ThePlayerOutsideItsRoomSeesTheMarkedBlockClearOfTh
 INSTANTIATE_TEST_SUITE_P(Screens, MarkedFromOutsideTest,
                          testing::Combine(testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
                                                           glm::ivec2(1080, 2400), glm::ivec2(1440, 3120)),
-                                          testing::Values(2.0f, 4.0f, 5.0f)),
+                                          testing::Values(2.0f, 4.0f, 7.0f, 10.0f)),
                          [](const testing::TestParamInfo<std::tuple<glm::ivec2, float>>& info) {
                              const glm::ivec2 screen = std::get<0>(info.param);
                              return fmt::format("{}x{}At{}m", screen.x, screen.y, std::get<1>(info.param));
