@@ -16,7 +16,7 @@ namespace {
 class BlockBody final : public Component {
 public:
     BlockBody(ThrowableObject& block, SceneObject& look, Collider& solid)
-        : look(look), solid(solid), stowedScale(StowedScaleOf(block.SnapSize)) {
+        : look(look), solid(solid), stowedScale(ColumnsOf(block.SnapSize) == 1 ? 0.58f : 0.46f) {
         block.OnThrow.Add(this, [&look] { tween::Scale(look, 1, kGrowTime); });
         block.OnLand.Add(this, [&solid] { solid.SetEnabled(true); });
     }
@@ -72,10 +72,6 @@ ThrowableObject& BuildBlock(SceneObject& root, const BlockRecord::Look& look) {
 }
 
 }  // namespace
-
-float StowedScaleOf(SnapSize size) {
-    return ColumnsOf(size) == 1 ? 0.58f : 0.46f;
-}
 
 Volume DrawnBodyOf(const ThrowableObject& block) {
     return block.GetComponent<BlockBody>()->DrawnBody();

@@ -17,9 +17,6 @@ inline constexpr float kBlockDepth = 1.2f;
 /// two-column block is drawn, a newcomer walking to the tutorial's block took its neighbour.
 inline const platform::Vec3 kPickUpSize{1.4f, 1.6f, 2.0f};
 
-/// How much smaller than its solid a waiting block is drawn.
-float StowedScaleOf(SnapSize size);
-
 /// The blocks of one size: their health, and a template for each of their looks.
 struct BlockRecord final : platform::Record {
     struct Look {

@@ -74,7 +74,8 @@ void MapController::CheckAllOpponentsAreaDead(IDamagable& /*dying*/) {
     DelayMethod::DelayConstTime(
         *this,
         [this] {
-            if (Player* player = FindPlayer(); player->Health->IsAlive()) player->DeadTime = LevelTime;
+            if (Player* player = FindPlayer(); player != nullptr && player->Health->IsAlive())
+                player->DeadTime = LevelTime;
         },
         kStampSurvivalDelay);
     DelayMethod::DelayConstTime(
